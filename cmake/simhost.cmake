@@ -1,0 +1,25 @@
+# The simulated host, and the formats and command built on it.
+file(GLOB_RECURSE simhost_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/simhost/*.cpp)
+add_library(simhost STATIC ${simhost_sources})
+target_link_libraries(simhost PUBLIC ${CMAKE_DL_LIBS})
+# Where the built plug-in lies, for the host's tools and tests to find it.
+target_compile_definitions(simhost PUBLIC TESSARION_BUILD_DIR="${CMAKE_BINARY_DIR}")
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/formats)
+  file(GLOB_RECURSE formats_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/formats/*.cpp)
+  if(formats_sources)
+    add_library(formats STATIC ${formats_sources})
+    target_link_libraries(formats PUBLIC simhost)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/formats/formats.cmake)
+      include(${CMAKE_SOURCE_DIR}/formats/formats.cmake)
+    endif()
+  endif()
+endif()
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/cli/CMakeLists.txt)
+  add_subdirectory(cli)
+endif()
+
+add_executable(show-filters ${CMAKE_SOURCE_DIR}/tools/show_filters.cpp)
+target_link_libraries(show-filters PRIVATE simhost)
+add_dependencies(show-filters Tessarion)

@@ -1,0 +1,60 @@
+// One art object of a document.  Objects form a tree per layer: groups and
+// compound paths hold children, kept as a doubly linked list from bottom
+// (first) to top (last) so that placing an object anywhere costs the same
+// whatever the document's size.  Objects are owned by their document and
+// stay at one address for its lifetime; a disposed object is only unlinked
+// and marked, so a stale handle answers an error instead of a crash.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/types.h"
+
+namespace simhost {
+
+struct Layer;
+struct TextData;   // the text model: runs, text path, font
+struct PlacedData; // a placed image
+
+struct Art {
+    HostArtType type = kHostPathArt;
+    Layer* layer = nullptr;
+    Art* parent = nullptr; // null only for a layer's root
+    Art* prev = nullptr;   // the sibling below
+    Art* next = nullptr;   // the sibling above
+    Art* first_child = nullptr;
+    Art* last_child = nullptr;
+    int32_t attributes = 0; // kHostArtSelected | kHostArtLocked | kHostArtHidden
+    bool disposed = false;
+    std::string name; // an id or label from the file the art came from
+
+    // Groups.
+    bool clipped = false;
+
+    // Paths.
+    std::vector<HostPathSegment> segments;
+    bool closed = false;
+    HostPathStyle style{};
+
+    // Text objects, placed images.
+    std::shared_ptr<TextData> text;
+    std::shared_ptr<PlacedData> placed;
+
+    // Plug-in objects: the group of art the object shows.
+    Art* result = nullptr;
+
+    bool is_container() const { return type == kHostGroupArt || type == kHostCompoundPathArt; }
+    bool is_root() const { return parent == nullptr; }
+};
+
+struct Layer {
+    std::string name;
+    bool locked = false;
+    bool hidden = false;
+    Art* root = nullptr; // a group that is not itself an object of the document
+};
+
+} // namespace simhost

@@ -1,0 +1,89 @@
+// A document: layers of art trees, the current layer, the swatches and the
+// ruler units.  What the suites do to a document is built on these
+// operations, which keep the tree consistent.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/types.h"
+#include "simhost/document/art.h"
+
+namespace simhost {
+
+struct Swatch {
+    std::string name;
+    HostColor color{};
+};
+
+// A custom (spot) color: what a custom color's id names.
+struct CustomColor {
+    std::string name;
+    HostFourComponents alternate{}; // the CMYK the ink is simulated with
+    bool registration = false;      // printed on every plate
+};
+
+class Document {
+public:
+    Document();
+
+    // Layers, bottom first.  New art goes into the current layer.
+    Layer& add_layer(std::string name);
+    std::vector<std::unique_ptr<Layer>>& layers() { return layers_; }
+    const std::vector<std::unique_ptr<Layer>>& layers() const { return layers_; }
+    Layer& current_layer() { return *current_; }
+    void set_current_layer(Layer& layer) { current_ = &layer; }
+
+    // A new object of the type, unlinked; place() puts it in the tree.
+    Art& make(HostArtType type);
+    // Links art (unlinked) where the paint order says relative to prep.
+    // Answers an error when the order needs a reference and has none, or an
+    // inside order names something that is not a container.
+    HostErr place(Art& art, HostPaintOrder order, Art* prep);
+    // Takes art out of the tree, keeping its own children.
+    void unlink(Art& art);
+    // Unlinks art and marks it and everything in it disposed.
+    void dispose(Art& art);
+    // A deep copy of art (children, text, placed data), unlinked.
+    Art& duplicate(const Art& art);
+
+    // Visits every object at every depth, back to front, parents before
+    // their children.  Layer roots are not visited.
+    void for_each(const std::function<void(Art&)>& visit);
+    static void for_each_in(Art& container, const std::function<void(Art&)>& visit);
+
+    // Whether art lies on a locked or hidden layer, or inside locked or
+    // hidden art.
+    static bool effectively_locked(const Art& art);
+    static bool effectively_hidden(const Art& art);
+
+    // Sets or clears the selected bit of art and of everything in it.
+    static void set_selected(Art& art, bool selected);
+
+    std::vector<Swatch>& swatches() { return swatches_; }
+    std::vector<CustomColor>& custom_colors() { return custom_colors_; }
+    // The id a custom color record names (its index + 1); 0 is none.
+    uint32_t add_custom_color(CustomColor color);
+    const CustomColor* custom_color(uint32_t id) const;
+    // The registration color: the custom color every document starts with.
+    HostColor registration_color() const;
+
+    int16_t ruler_units() const { return ruler_units_; }
+    void set_ruler_units(int16_t units) { ruler_units_ = units; }
+
+    // Page size in points, for the exports.
+    HostRect page{0, 792, 612, 0};
+
+private:
+    std::deque<Art> arena_; // stable addresses
+    std::vector<std::unique_ptr<Layer>> layers_;
+    Layer* current_ = nullptr;
+    std::vector<Swatch> swatches_;
+    std::vector<CustomColor> custom_colors_;
+    int16_t ruler_units_ = kHostRulerPoints;
+};
+
+} // namespace simhost

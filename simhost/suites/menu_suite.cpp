@@ -1,0 +1,43 @@
+// AI Menu: automatic enabling of menu items.
+#include "simhost/host_call.h"
+#include "simhost/suites/suite_tables.h"
+
+namespace simhost {
+
+namespace {
+
+HostErr HOST_API UpdateMenuItemAutomatically(HostMenuItemRef item, int32_t action, int32_t if_in_artwork,
+                                             int32_t if_not_in_artwork, int32_t if_selected, int32_t if_not_selected,
+                                             int32_t if_true, int32_t if_not_true)
+{
+    if (HostErr e = enter("Menu.UpdateMenuItemAutomatically", item, action, if_in_artwork, if_not_in_artwork,
+                          if_selected, if_not_selected, if_true, if_not_true))
+        return e;
+    if (!item) return kHostBadParameterErr;
+    auto* record = reinterpret_cast<MenuItem*>(item);
+    record->automatic = true;
+    record->action = action;
+    const int32_t conditions[6] = {if_in_artwork, if_not_in_artwork, if_selected, if_not_selected, if_true, if_not_true};
+    for (int i = 0; i < 6; ++i) record->conditions[i] = conditions[i];
+    return kHostNoErr;
+}
+
+HostErr HOST_API IsMenuItemEnabled(HostMenuItemRef item, HostBool* enabled)
+{
+    if (HostErr e = enter("Menu.IsMenuItemEnabled", item)) return e;
+    if (!item || !enabled) return kHostBadParameterErr;
+    return guarded([&] {
+        *enabled = SimHost::current().menu_item_enabled(*reinterpret_cast<MenuItem*>(item));
+        return kHostNoErr;
+    });
+}
+
+} // namespace
+
+const HostMenuSuite* menu_suite()
+{
+    static const HostMenuSuite suite = {UpdateMenuItemAutomatically, IsMenuItemEnabled};
+    return &suite;
+}
+
+} // namespace simhost

@@ -1,0 +1,1 @@
+#include "tests/support/plugin_host.h"
