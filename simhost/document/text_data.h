@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "host/types.h"
+
 namespace simhost {
 
 class Document;
@@ -13,5 +15,12 @@ struct TextData {
 
 // A copy of the text for the duplicate of its text object.
 std::shared_ptr<TextData> clone_text(Document& document, const TextData& text, Art& copy);
+
+// The bounds of a text object, from the metrics of its font.  False when
+// the text has nothing to measure.
+bool text_bounds(const Art& text, int32_t options, HostRect* bounds);
+
+// Applies m to the text: its placement, and so everything it holds.
+void transform_text(Art& text, const HostMatrix& m);
 
 } // namespace simhost

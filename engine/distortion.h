@@ -1,0 +1,10 @@
+#ifndef TESSARION_ENGINE_DISTORTION_H
+#define TESSARION_ENGINE_DISTORTION_H
+
+#include "host/host.h"
+
+/* Scales every unlocked object of the document in v by factor about the
+ * line v = base. */
+void apply_distortion(HostReal factor, HostReal base);
+
+#endif
