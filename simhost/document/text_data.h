@@ -13,6 +13,10 @@ struct Art;
 struct TextData {
 };
 
+// Gives a new text object its text model: one empty run in the default
+// font and size, and its text path.
+void make_text(Document& document, Art& text);
+
 // A copy of the text for the duplicate of its text object.
 std::shared_ptr<TextData> clone_text(Document& document, const TextData& text, Art& copy);
 

@@ -1,37 +1,90 @@
-// Not built yet: every operation is offered and answers kHostNotImplementedErr
-// (or an empty value), so that acquiring the suite succeeds.
-#include "simhost/suites/not_implemented.h"
+// AI Real Math: rectangles, angles and matrices, in single precision.
+#include <algorithm>
+#include <cmath>
+
+#include "simhost/document/matrix.h"
+#include "simhost/host_call.h"
 #include "simhost/suites/suite_tables.h"
 
 namespace simhost {
 
 namespace {
-constexpr char kRectUnion[] = "RealMath.RectUnion";
-constexpr char kDegreeToRadian[] = "RealMath.DegreeToRadian";
-constexpr char kRadianToDegree[] = "RealMath.RadianToDegree";
-constexpr char kSquareRoot[] = "RealMath.SquareRoot";
-constexpr char kMatrixSetIdentity[] = "RealMath.MatrixSetIdentity";
-constexpr char kMatrixSetTranslate[] = "RealMath.MatrixSetTranslate";
-constexpr char kMatrixConcatTranslate[] = "RealMath.MatrixConcatTranslate";
-constexpr char kMatrixConcatRotate[] = "RealMath.MatrixConcatRotate";
-constexpr char kMatrixConcatScale[] = "RealMath.MatrixConcatScale";
-constexpr char kMatrixTransformPoint[] = "RealMath.MatrixTransformPoint";
+
+constexpr double kPi = 3.14159265358979323846;
+
+void HOST_API RectUnion(const HostRect* a, const HostRect* b, HostRect* result)
+{
+    enter("RealMath.RectUnion");
+    if (!a || !b || !result) return;
+    // Rectangles have top above bottom; the union keeps that.
+    *result = {std::min(a->left, b->left), std::max(a->top, b->top), std::max(a->right, b->right),
+               std::min(a->bottom, b->bottom)};
+}
+
+HostReal HOST_API DegreeToRadian(HostReal degrees)
+{
+    enter("RealMath.DegreeToRadian", degrees);
+    return static_cast<HostReal>(degrees * kPi / 180.0);
+}
+
+HostReal HOST_API RadianToDegree(HostReal radians)
+{
+    enter("RealMath.RadianToDegree", radians);
+    return static_cast<HostReal>(radians * 180.0 / kPi);
+}
+
+HostReal HOST_API SquareRoot(HostReal value)
+{
+    enter("RealMath.SquareRoot", value);
+    return std::sqrt(value);
+}
+
+void HOST_API MatrixSetIdentity(HostMatrix* m)
+{
+    enter("RealMath.MatrixSetIdentity");
+    if (m) *m = kIdentity;
+}
+
+void HOST_API MatrixSetTranslate(HostMatrix* m, HostReal tx, HostReal ty)
+{
+    enter("RealMath.MatrixSetTranslate", tx, ty);
+    if (m) *m = translation(tx, ty);
+}
+
+void HOST_API MatrixConcatTranslate(HostMatrix* m, HostReal tx, HostReal ty)
+{
+    enter("RealMath.MatrixConcatTranslate", tx, ty);
+    if (m) *m = then(*m, translation(tx, ty));
+}
+
+void HOST_API MatrixConcatRotate(HostMatrix* m, HostReal radians)
+{
+    enter("RealMath.MatrixConcatRotate", radians);
+    if (!m) return;
+    const HostReal c = std::cos(radians), s = std::sin(radians);
+    *m = then(*m, HostMatrix{c, s, -s, c, 0, 0});
+}
+
+void HOST_API MatrixConcatScale(HostMatrix* m, HostReal sh, HostReal sv)
+{
+    enter("RealMath.MatrixConcatScale", sh, sv);
+    if (m) *m = then(*m, HostMatrix{sh, 0, 0, sv, 0, 0});
+}
+
+void HOST_API MatrixTransformPoint(const HostMatrix* m, const HostPoint* in, HostPoint* out)
+{
+    enter("RealMath.MatrixTransformPoint");
+    if (m && in && out) *out = apply(*m, *in);
+}
+
 } // namespace
 
 const HostRealMathSuite* real_math_suite()
 {
-    static const HostRealMathSuite suite = {
-        NotImplemented<decltype(HostRealMathSuite::RectUnion)>::call<kRectUnion, false>,
-        NotImplemented<decltype(HostRealMathSuite::DegreeToRadian)>::call<kDegreeToRadian, false>,
-        NotImplemented<decltype(HostRealMathSuite::RadianToDegree)>::call<kRadianToDegree, false>,
-        NotImplemented<decltype(HostRealMathSuite::SquareRoot)>::call<kSquareRoot, false>,
-        NotImplemented<decltype(HostRealMathSuite::MatrixSetIdentity)>::call<kMatrixSetIdentity, false>,
-        NotImplemented<decltype(HostRealMathSuite::MatrixSetTranslate)>::call<kMatrixSetTranslate, false>,
-        NotImplemented<decltype(HostRealMathSuite::MatrixConcatTranslate)>::call<kMatrixConcatTranslate, false>,
-        NotImplemented<decltype(HostRealMathSuite::MatrixConcatRotate)>::call<kMatrixConcatRotate, false>,
-        NotImplemented<decltype(HostRealMathSuite::MatrixConcatScale)>::call<kMatrixConcatScale, false>,
-        NotImplemented<decltype(HostRealMathSuite::MatrixTransformPoint)>::call<kMatrixTransformPoint, false>,
-    };
+    static const HostRealMathSuite suite = {RectUnion,          DegreeToRadian,        RadianToDegree,
+                                            SquareRoot,         MatrixSetIdentity,     MatrixSetTranslate,
+                                            MatrixConcatTranslate, MatrixConcatRotate, MatrixConcatScale,
+                                            MatrixTransformPoint};
     return &suite;
 }
 

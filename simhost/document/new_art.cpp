@@ -1,0 +1,25 @@
+#include "simhost/document/new_art.h"
+
+#include "simhost/document/text_data.h"
+
+namespace simhost {
+
+HostErr new_art(Document& document, HostArtType type, HostPaintOrder order, Art* prep, Art** out)
+{
+    *out = nullptr;
+    if (type != kHostGroupArt && type != kHostPathArt && type != kHostCompoundPathArt && type != kHostTextArt)
+        return kHostBadParameterErr;
+    const bool current_layer = order == kHostPlaceAboveAll || order == kHostPlaceBelowAll;
+    const Layer* target = current_layer ? &document.current_layer() : (prep ? prep->layer : nullptr);
+    if (target && (target->locked || target->hidden)) return kHostLockedErr;
+    Art& art = document.make(type);
+    if (HostErr error = document.place(art, order, prep)) {
+        document.dispose(art);
+        return error;
+    }
+    if (type == kHostTextArt) make_text(document, art);
+    *out = &art;
+    return kHostNoErr;
+}
+
+} // namespace simhost
