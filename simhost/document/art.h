@@ -15,6 +15,7 @@
 
 namespace simhost {
 
+class Document;
 struct Layer;
 struct TextData;   // the text model: runs, text path, font
 struct PlacedData; // a placed image
@@ -27,9 +28,15 @@ struct Art {
     Art* next = nullptr;   // the sibling above
     Art* first_child = nullptr;
     Art* last_child = nullptr;
-    int32_t attributes = 0; // kHostArtSelected | kHostArtLocked | kHostArtHidden
+    // kHostArtSelected | kHostArtLocked | kHostArtHidden.  Set the selected bit
+    // through Document::set_selected (or tell the document with
+    // note_selected): the document keeps an index of its selection so that
+    // the move action costs the selection's size, not the document's.
+    int32_t attributes = 0;
     bool disposed = false;
     std::string name; // an id or label from the file the art came from
+    Document* document = nullptr;    // the document that made it
+    bool in_selection_index = false; // listed in the document's selection index
 
     // Groups.
     bool clipped = false;

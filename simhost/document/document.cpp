@@ -34,6 +34,7 @@ Art& Document::make(HostArtType type)
 {
     Art& art = arena_.emplace_back();
     art.type = type;
+    art.document = this;
     art.style.fill.color.kind = kHostNoneColor;
     art.style.stroke.color.kind = kHostNoneColor;
     art.style.stroke.width = 1;
@@ -115,6 +116,7 @@ Art& Document::duplicate(const Art& art)
 {
     Art& copy = make(art.type);
     copy.attributes = art.attributes;
+    if (copy.attributes & kHostArtSelected) note_selected(copy);
     copy.name = art.name;
     copy.clipped = art.clipped;
     copy.segments = art.segments;
@@ -171,13 +173,68 @@ bool Document::effectively_hidden(const Art& art)
 void Document::set_selected(Art& art, bool selected)
 {
     auto apply = [selected](Art& a) {
-        if (selected)
+        if (selected) {
             a.attributes |= kHostArtSelected;
-        else
+            if (a.document) a.document->note_selected(a);
+        } else {
             a.attributes &= ~kHostArtSelected;
+        }
     };
     apply(art);
     for_each_in(art, apply);
+}
+
+void Document::note_selected(Art& art)
+{
+    // Unlinked art is listed too, so that placing it later keeps the index
+    // true; a layer's root is never art.
+    if (art.in_selection_index || (art.layer && art.layer->root == &art)) return;
+    art.in_selection_index = true;
+    selection_index_.push_back(&art);
+}
+
+namespace {
+
+// Whether art hangs under a layer's root, and whether any of its ancestors
+// is selected: one walk up.
+void placement(const Art& art, bool& linked, bool& selected_ancestor)
+{
+    selected_ancestor = false;
+    const Art* up = &art;
+    while (up->parent) {
+        up = up->parent;
+        if (up->parent && (up->attributes & kHostArtSelected)) selected_ancestor = true;
+    }
+    linked = up != &art && up->layer && up->layer->root == up;
+}
+
+} // namespace
+
+std::vector<Art*> Document::selection_roots()
+{
+    std::vector<Art*> roots;
+    std::size_t kept = 0;
+    for (Art* art : selection_index_) {
+        if (art->disposed || !(art->attributes & kHostArtSelected)) {
+            art->in_selection_index = false;
+            continue;
+        }
+        selection_index_[kept++] = art;
+        bool linked = false, selected_ancestor = false;
+        placement(*art, linked, selected_ancestor);
+        if (linked && !selected_ancestor) roots.push_back(art);
+    }
+    selection_index_.resize(kept);
+    return roots;
+}
+
+void Document::deselect_all()
+{
+    for (Art* art : selection_index_) {
+        art->attributes &= ~kHostArtSelected;
+        art->in_selection_index = false;
+    }
+    selection_index_.clear();
 }
 
 uint32_t Document::add_custom_color(CustomColor color)

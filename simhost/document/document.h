@@ -63,6 +63,19 @@ public:
     // Sets or clears the selected bit of art and of everything in it.
     static void set_selected(Art& art, bool selected);
 
+    // The selection index: every object whose selected bit was set through
+    // set_selected, duplicate or note_selected, pruned as bits are found
+    // clear.  It lets the move action find the selection in time
+    // proportional to the selection, whatever the document's size.
+    //
+    // Code that sets the selected bit by hand calls note_selected after.
+    void note_selected(Art& art);
+    // The selected objects in the document (not disposed, linked under a
+    // layer) that have no selected ancestor, in the order they were selected.
+    std::vector<Art*> selection_roots();
+    // Clears the selected bit of every indexed object.
+    void deselect_all();
+
     std::vector<Swatch>& swatches() { return swatches_; }
     std::vector<CustomColor>& custom_colors() { return custom_colors_; }
     // The id a custom color record names (its index + 1); 0 is none.
@@ -79,6 +92,7 @@ public:
 
 private:
     std::deque<Art> arena_; // stable addresses
+    std::vector<Art*> selection_index_;
     std::vector<std::unique_ptr<Layer>> layers_;
     Layer* current_ = nullptr;
     std::vector<Swatch> swatches_;

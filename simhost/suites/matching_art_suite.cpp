@@ -1,21 +1,95 @@
-// Not built yet: every operation is offered and answers kHostNotImplementedErr
-// (or an empty value), so that acquiring the suite succeeds.
-#include "simhost/suites/not_implemented.h"
+// AI Matching Art: the document's objects that match a type and attributes,
+// answered as an MdMemory handle of art handles.
+//
+// Every object at every depth of groups and compound paths is a candidate,
+// the containers included, in paint order from back to front with each
+// container before its members.  A text object, placed image or plug-in
+// object is one entry.  The selected bit is the object's own; the locked and
+// hidden bits are also set when a container holding the object, or its
+// layer, is locked or hidden, since such art is locked or hidden to the user.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "simhost/document/selection.h"
+#include "simhost/host_call.h"
+#include "simhost/suites/art_handles.h"
 #include "simhost/suites/suite_tables.h"
 
 namespace simhost {
 
 namespace {
-constexpr char kGetMatchingArt[] = "MatchingArt.GetMatchingArt";
-constexpr char kGetSelectedArt[] = "MatchingArt.GetSelectedArt";
+
+bool matches_spec(const Art& art, int32_t attributes, const HostMatchingSpec& spec)
+{
+    if (spec.type != kHostAnyArt && spec.type != art.type) return false;
+    return (attributes & spec.which_attr) == (spec.attr & spec.which_attr);
+}
+
+HostErr answer(const std::vector<Art*>& found, HostArtRef*** matches, int32_t* count)
+{
+    if (found.empty()) return kHostNoErr;
+    const std::size_t bytes = found.size() * sizeof(HostArtRef);
+    if (bytes > static_cast<std::size_t>(INT32_MAX)) return kHostOutOfMemoryErr;
+    HostHandle handle = nullptr;
+    if (HostErr error = SimHost::current().memory.new_handle(static_cast<int32_t>(bytes), &handle)) return error;
+    auto* refs = static_cast<HostArtRef*>(*handle);
+    for (std::size_t i = 0; i < found.size(); ++i) refs[i] = to_ref(found[i]);
+    *matches = reinterpret_cast<HostArtRef**>(handle);
+    *count = static_cast<int32_t>(found.size());
+    return kHostNoErr;
+}
+
+HostErr find(const HostMatchingSpec* specs, int16_t spec_count, HostArtRef*** matches, int32_t* count)
+{
+    std::vector<Art*> found;
+    for_each_with_attributes(SimHost::current().document(), [&](Art& art, int32_t attributes) {
+        for (int16_t i = 0; i < spec_count; ++i)
+            if (matches_spec(art, attributes, specs[i])) {
+                found.push_back(&art);
+                break;
+            }
+    });
+    return answer(found, matches, count);
+}
+
+std::string describe_specs(const HostMatchingSpec* specs, int16_t spec_count)
+{
+    std::string text;
+    for (int16_t i = 0; specs && i < spec_count; ++i) {
+        if (i) text += "; ";
+        text += "type " + std::to_string(specs[i].type) + " which " + std::to_string(specs[i].which_attr) +
+                " attr " + std::to_string(specs[i].attr);
+    }
+    return text;
+}
+
+HostErr HOST_API GetMatchingArt(const HostMatchingSpec* specs, int16_t spec_count, HostArtRef*** matches,
+                                int32_t* count)
+{
+    const std::string described = guarded_value(std::string{}, [&] { return describe_specs(specs, spec_count); });
+    if (matches) *matches = nullptr;
+    if (count) *count = 0;
+    if (HostErr e = enter("MatchingArt.GetMatchingArt", spec_count, described.c_str())) return e;
+    if (!matches || !count || (spec_count > 0 && !specs) || spec_count < 0) return kHostBadParameterErr;
+    return guarded([&] { return find(specs, spec_count, matches, count); });
+}
+
+HostErr HOST_API GetSelectedArt(HostArtRef*** matches, int32_t* count)
+{
+    if (matches) *matches = nullptr;
+    if (count) *count = 0;
+    if (HostErr e = enter("MatchingArt.GetSelectedArt")) return e;
+    if (!matches || !count) return kHostBadParameterErr;
+    const HostMatchingSpec selected{kHostAnyArt, kHostArtSelected, kHostArtSelected};
+    return guarded([&] { return find(&selected, 1, matches, count); });
+}
+
 } // namespace
 
 const HostMatchingArtSuite* matching_art_suite()
 {
-    static const HostMatchingArtSuite suite = {
-        NotImplemented<decltype(HostMatchingArtSuite::GetMatchingArt)>::call<kGetMatchingArt, true>,
-        NotImplemented<decltype(HostMatchingArtSuite::GetSelectedArt)>::call<kGetSelectedArt, true>,
-    };
+    static const HostMatchingArtSuite suite = {GetMatchingArt, GetSelectedArt};
     return &suite;
 }
 
