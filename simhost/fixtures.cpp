@@ -7,6 +7,7 @@
 #include "simhost/document/geometry.h"
 #include "simhost/document/placed_data.h"
 #include "simhost/document/selection.h"
+#include "simhost/document/text_data.h"
 
 namespace simhost::fixtures {
 
@@ -176,6 +177,13 @@ Art& add_group_of_rects(Document& document, const std::vector<HostRect>& rects, 
     Art& group = add_group(document, container);
     for (const HostRect& r : rects) add_rect(document, r, style, &group);
     return group;
+}
+
+Art& add_text(Document& document, Art* container)
+{
+    Art& art = put(document, document.make(kHostTextArt), container);
+    make_text(document, art);
+    return art;
 }
 
 Art& add_placed(Document& document, const HostRect& rect, const std::string& href, Art* container)

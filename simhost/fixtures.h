@@ -61,6 +61,9 @@ Art& add_compound_path(Document& document, Art* container = nullptr);
 // A group holding rectangles (one per rect).
 Art& add_group_of_rects(Document& document, const std::vector<HostRect>& rects,
                         const HostPathStyle& style = filled(), Art* container = nullptr);
+// A text object with its text model (one empty run in the default font, as
+// NewArt makes it); what it says and where is for the text suites to set.
+Art& add_text(Document& document, Art* container = nullptr);
 // A placed image covering rect.
 Art& add_placed(Document& document, const HostRect& rect, const std::string& href = "image.png",
                 Art* container = nullptr);

@@ -83,7 +83,8 @@ TEST(Matching, TextPlacedAndPluginObjectsAreOneEntry)
     Art& plugin = fx::add_plugin_object(doc, {0, 10, 10, 0});
     HostArtRef text_ref = nullptr;
     ASSERT_EQ(simhost::art_suite()->NewArt(kHostTextArt, kHostPlaceAboveAll, nullptr, &text_ref), kHostNoErr);
-    EXPECT_EQ(matching(kHostAnyArt, 0, 0), (std::vector<Art*>{&placed, &plugin, simhost::as_art(text_ref)}));
+    Art& text = fx::add_text(doc);
+    EXPECT_EQ(matching(kHostAnyArt, 0, 0), (std::vector<Art*>{&placed, &plugin, simhost::as_art(text_ref), &text}));
     EXPECT_EQ(matching(kHostPathArt, 0, 0).size(), 0u) << "the plug-in object's result art is not listed";
 }
 

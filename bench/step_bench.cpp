@@ -1,0 +1,69 @@
+// Stepping a generated label of 1,000 paths into square grids through the
+// real pipeline: the built plug-in loaded into the simulated host and sent a
+// Go, as the host would.  The time per copy must stay flat as the grid grows:
+// each copy costs the label's size, never the document's.
+//
+//     build/bench/bench_step
+//
+// "per_copy" is the time of one copy of the label (1,001 objects).
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+#include "params/step_params.h"
+#include "simhost/fixtures.h"
+#include "simhost/sim_host.h"
+
+namespace {
+
+constexpr int kPaths = 1000;
+
+void step_grid(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    simhost::SimHost host;
+    host.journal.set_enabled(false);
+    host.load_plugin(TESSARION_PLUGIN_FILE);
+    if (host.startup() || host.filters().size() != 1) {
+        state.SkipWithError("the plug-in did not start");
+        return;
+    }
+    simhost::Filter& filter = *host.filters().front();
+    HostHandle parameters = nullptr;
+    host.memory.new_handle(sizeof(StepParams), &parameters);
+    StepParams& record = *static_cast<StepParams*>(*parameters);
+    std::memset(&record, 0, sizeof record);
+    record.AcrossQuantity = side;
+    record.AroundQuantity = side;
+    record.AroundGap = 9;
+    record.AcrossGap = 9;
+    record.DistortionAmt = 100;
+    filter.parameters = parameters;
+
+    const int copies = side * side - 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        host.set_document(std::make_unique<simhost::Document>());
+        simhost::fixtures::add_generated_label(host.document(), kPaths);
+        state.ResumeTiming();
+
+        host.go(filter);
+
+        state.PauseTiming();
+        const int objects = simhost::fixtures::count_art(host.document());
+        if (!host.alerts.empty() || objects != (kPaths + 1) * (copies + 1)) state.SkipWithError("the run did not step");
+        host.set_document(nullptr); // freed outside the timing
+        state.ResumeTiming();
+    }
+    state.counters["copies"] = copies;
+    state.counters["per_copy"] =
+        benchmark::Counter(static_cast<double>(copies), benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+BENCHMARK(step_grid)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+BENCHMARK_MAIN();
