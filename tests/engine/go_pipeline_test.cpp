@@ -231,7 +231,8 @@ TEST(GoPipeline, OnlyGroupsSelected)
     const auto before = engine_test::snapshot(doc);
     EXPECT_EQ(go(p, grid(3, 2)), kHostCantErr);
     EXPECT_EQ(p.host.alerts,
-              (std::vector<std::string>{"A 'Path' needs to be selected as the Die Bounds.", "Problem with go_Tessarel()."}));
+              (std::vector<std::string>{"A 'Path' needs to be selected as the Die Bounds.",
+                                        "Problem with go_Tessarel()."}));
     EXPECT_TRUE(engine_test::snapshot(doc) == before);
     EXPECT_EQ(p.host.memory.live_handles(), 1u) << "only the parameter handle";
 }

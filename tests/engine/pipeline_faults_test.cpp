@@ -156,7 +156,8 @@ TEST(PipelineFaults, OutOfMemoryForTheSelectionOfTheArt)
     fx::add_label(p.host.document());
     HostHandle params = p.parameters(grid(2, 2));
     // Room for the die's selection query, then nothing more.
-    p.host.faults.on_call("ActionManager.PlayActionEvent", 1, [&] { p.host.memory.set_budget(p.host.memory.in_use()); });
+    p.host.faults.on_call("ActionManager.PlayActionEvent", 1,
+                          [&] { p.host.memory.set_budget(p.host.memory.in_use()); });
     EXPECT_EQ(go_Tessarel(&p.filter_message(params)), kHostOutOfMemoryErr);
     EXPECT_EQ(p.host.alerts, (std::vector<std::string>{"Problem with findartbounds()", "Problem with go_Tessarel()."}));
     EXPECT_EQ(fx::count_art(p.host.document()), kObjects);

@@ -18,7 +18,8 @@ TEST(StepCopy, FillsTheBlockInOrderAndPlaysMoveWithoutItsDialog)
     // Every call names the same block; its address is not the point.
     const std::regex address("@0x[0-9a-f]+");
     std::vector<std::string> calls;
-    for (const auto& e : p.host.journal.entries()) calls.push_back(e.op + " " + std::regex_replace(e.args, address, "@block"));
+    for (const auto& e : p.host.journal.entries())
+        calls.push_back(e.op + " " + std::regex_replace(e.args, address, "@block"));
     EXPECT_EQ(calls, (std::vector<std::string>{
                          "ActionManager.NewActionParams ", "ActionManager.SetActionReal @block, \"hozn\", 12.5",
                          "ActionManager.SetActionReal @block, \"vtcl\", -3",
