@@ -1,4 +1,4 @@
-// Part 4.2: the die and the art, measured from the selection.
+// The die and the art, measured from the selection.
 #include "engine/die_bounds.h"
 
 #include "common/message_buffer.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-// The selection query of Part 4.2: any kind of object whose selected
+// The selection query: any kind of object whose selected
 // attribute is set.
 const HostMatchingSpec kSelectedSpec = {kHostAnyArt, kHostArtSelected, kHostArtSelected};
 

@@ -1,4 +1,5 @@
-// Part 4.1: the Go pipeline.
+// The Go pipeline: find the die, select everything, step it into the grid,
+// place the marks.
 #include "engine/go_pipeline.h"
 
 #include "colortext/color_table.h"

@@ -1,4 +1,4 @@
-// Part 4.3: one copy of the selection through the host's Move with Copy.
+// One copy of the selection through the host's Move with Copy.
 #include "engine/step_copy.h"
 
 #include "common/message_buffer.h"

@@ -1,4 +1,4 @@
-// Part 4.2: find_die_bounds and findartbounds, called directly.
+// find_die_bounds and findartbounds, called directly.
 #include "engine/die_bounds.h"
 #include "tests/engine/engine_test_util.h"
 

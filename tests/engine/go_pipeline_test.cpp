@@ -1,4 +1,4 @@
-// Part 4.1: the Go pipeline, called directly with a simulated host behind it.
+// The Go pipeline, called directly with a simulated host behind it.
 #include "colortext/color_table.h"
 #include "engine/go_pipeline.h"
 #include "tests/engine/engine_test_util.h"

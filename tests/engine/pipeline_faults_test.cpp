@@ -1,6 +1,6 @@
-// Every host call of a Go made to fail in turn: the messages of Parts 4.1 to
-// 4.3, innermost first, the code answered, and the document left as those
-// Parts say.
+// Every host call of a Go made to fail in turn: the messages of the engine,
+// innermost first, the code answered, and the document left as it must be
+// (unchanged, or the copies made so far).
 #include <map>
 
 #include "engine/go_pipeline.h"

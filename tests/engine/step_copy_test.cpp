@@ -1,4 +1,4 @@
-// Part 4.3: step_copy, called directly.
+// step_copy, called directly.
 #include <regex>
 
 #include "engine/step_copy.h"
