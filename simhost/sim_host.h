@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "host/host.h"
+#include "simhost/dialog/dialog_manager.h"
+#include "simhost/dialog/scripted_user.h"
 #include "simhost/document/document.h"
 #include "simhost/faults.h"
 #include "simhost/journal.h"
 #include "simhost/memory.h"
 #include "simhost/plugin_library.h"
+#include "simhost/preferences.h"
 #include "simhost/suite_registry.h"
 
 namespace simhost {
@@ -83,6 +86,8 @@ public:
 
     Document& document() { return *document_; }
     void set_document(std::unique_ptr<Document> document);
+    // False once the document is set to none.
+    bool has_document() const { return document_ != nullptr; }
 
     // Alerts shown with MessageAlert, in order; on_alert sees each as it is shown.
     std::vector<std::string> alerts;
@@ -91,7 +96,17 @@ public:
     // Test lever: string resources that read as missing.
     std::set<int> hidden_strings;
 
+    // ---- The dialogs and the person at them ---------------------------------
+    // The scripted user acts at every dialog and file dialog the plug-in shows.
+    ScriptedUser& user() { return user_; }
+    DialogManager& dialog_manager() { return dialog_manager_; }
+
+    // Kept in memory, or in a file once preferences.use_file(path) is called.
+    Preferences preferences;
+
 private:
+    ScriptedUser user_;
+    DialogManager dialog_manager_{user_};
     std::unique_ptr<PluginLibrary> plugin_;
     std::unique_ptr<Document> document_;
     std::vector<std::unique_ptr<Filter>> filters_;

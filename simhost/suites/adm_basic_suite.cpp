@@ -41,20 +41,43 @@ void HOST_API GetIndexString(HostPluginRef plugin, int16_t list_id, int16_t inde
     }
 }
 
-// Until the dialog manager's scripted user exists, every file dialog is
-// cancelled.
-HostBool HOST_API StandardPutFileDialog(const char* prompt, const char*, const char*, HostFilePath* path)
+// The scripted user answers the file dialogs: a path, or a cancel.  A path
+// longer than the dialog can answer is the user's mistake, and cancels.
+HostBool answer_file_dialog(const char* prompt, HostFilePath* path)
 {
-    enter("AdmBasic.StandardPutFileDialog", prompt);
-    if (path) path->path[0] = '\0';
-    return false;
+    if (!path) return false;
+    path->path[0] = '\0';
+    return guarded_value<HostBool>(false, [&]() -> HostBool {
+        ScriptedUser& user = SimHost::current().user();
+        auto answer = user.at_file_dialog(prompt ? prompt : "");
+        if (!answer) return false;
+        if (answer->size() > kHostMaxPathLength || answer->empty()) {
+            user.note_mistake("answer file \"" + *answer + "\": not a path the file dialog can answer");
+            return false;
+        }
+        std::memcpy(path->path, answer->data(), answer->size());
+        path->path[answer->size()] = '\0';
+        return true;
+    });
 }
 
-HostBool HOST_API StandardGetFileDialog(const char* prompt, const char*, const char*, const char*, HostFilePath* path)
+HostBool HOST_API StandardPutFileDialog(const char* prompt, const char* filter, const char* default_name, HostFilePath* path)
 {
-    enter("AdmBasic.StandardGetFileDialog", prompt);
-    if (path) path->path[0] = '\0';
-    return false;
+    if (enter("AdmBasic.StandardPutFileDialog", prompt, filter, default_name)) {
+        if (path) path->path[0] = '\0';
+        return false;
+    }
+    return answer_file_dialog(prompt, path);
+}
+
+HostBool HOST_API StandardGetFileDialog(const char* prompt, const char* filter, const char* start_folder, const char* reserved,
+                                        HostFilePath* path)
+{
+    if (enter("AdmBasic.StandardGetFileDialog", prompt, filter, start_folder, reserved)) {
+        if (path) path->path[0] = '\0';
+        return false;
+    }
+    return answer_file_dialog(prompt, path);
 }
 
 } // namespace

@@ -1,23 +1,50 @@
-// Not built yet: every operation is offered and answers kHostNotImplementedErr
-// (or an empty value), so that acquiring the suite succeeds.
-#include "simhost/suites/not_implemented.h"
+// ADM Icon: icons from the plug-in's bitmap resources.
+#include "simhost/host_call.h"
+#include "simhost/suites/adm_handles.h"
 #include "simhost/suites/suite_tables.h"
 
 namespace simhost {
 
 namespace {
-constexpr char kGetFromResource[] = "AdmIcon.GetFromResource";
-constexpr char kGetSize[] = "AdmIcon.GetSize";
-constexpr char kDestroy[] = "AdmIcon.Destroy";
+
+AdmIconRef HOST_API GetFromResource(HostPluginRef plugin, int32_t resource_id)
+{
+    if (enter("AdmIcon.GetFromResource", plugin, resource_id)) return nullptr;
+    return guarded_value<AdmIconRef>(nullptr, [&]() -> AdmIconRef {
+        const Resources* resources = resources_of(plugin);
+        Icon* icon = resources ? dialog_manager().make_icon(*resources, resource_id) : nullptr;
+        return icon ? DialogManager::ref(icon) : nullptr;
+    });
+}
+
+void HOST_API GetSize(AdmIconRef ref, int32_t* width, int32_t* height)
+{
+    if (enter("AdmIcon.GetSize", ref)) return;
+    if (width) *width = 0;
+    if (height) *height = 0;
+    guarded([&] {
+        if (Icon* icon = dialog_manager().find(ref)) {
+            if (width) *width = icon->size.width;
+            if (height) *height = icon->size.height;
+        }
+        return kHostNoErr;
+    });
+}
+
+void HOST_API Destroy(AdmIconRef ref)
+{
+    if (enter("AdmIcon.Destroy", ref)) return;
+    guarded([&] {
+        dialog_manager().destroy_icon(dialog_manager().find(ref));
+        return kHostNoErr;
+    });
+}
+
 } // namespace
 
 const AdmIconSuite* adm_icon_suite()
 {
-    static const AdmIconSuite suite = {
-        NotImplemented<decltype(AdmIconSuite::GetFromResource)>::call<kGetFromResource, false>,
-        NotImplemented<decltype(AdmIconSuite::GetSize)>::call<kGetSize, false>,
-        NotImplemented<decltype(AdmIconSuite::Destroy)>::call<kDestroy, false>,
-    };
+    static const AdmIconSuite suite = {GetFromResource, GetSize, Destroy};
     return &suite;
 }
 
