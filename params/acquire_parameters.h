@@ -3,8 +3,17 @@
 
 #include "host/host.h"
 
-/* Makes sure the filter has its record and runs the parameter dialog over
- * it: 0 when the user accepts, STOP when not, or an allocation error. */
+/* The prefix of the record's host preferences; each field's key is its name. */
+#define kPreferencePrefix "Tessarel1.0"
+
+/* Makes sure the filter has its record (a new one is filled from the host
+ * preferences) and runs the parameter dialog over it: 0 when the user
+ * accepts, STOP when not (the record is then as it was before), or an
+ * allocation error. */
 HostErr acquire_parameters(HostFilterMessage* message);
+
+/* The OK button: ends the dialog, copies every item into the record and
+ * writes every field to the host preferences. */
+void HOST_API OkNotifyProc(AdmItemRef item, AdmNotifierRef notifier);
 
 #endif

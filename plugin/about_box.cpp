@@ -1,4 +1,25 @@
-// Placeholder until the about box is built: shows nothing.
 #include "plugin/about_box.h"
 
-int32_t show_about_box(HostMessageData*) { return 0; }
+#include "common/logo_draw.h"
+#include "common/suites.h"
+
+int32_t show_about_box(HostMessageData* message)
+{
+    if (!sAdmDialog) return 0;
+    return sAdmDialog->Modal(message->self, "About Tessarion", kAboutDialogId, kAdmModalStyle, AboutDlgInitProc, nullptr);
+}
+
+HostErr HOST_API AboutDlgInitProc(AdmDialogRef dialog)
+{
+    sAdmItem->SetDrawProc(sAdmDialog->GetItem(dialog, kAboutLogoItem), LogoDrawProc);
+    return kHostNoErr;
+}
+
+void HOST_API LogoDrawProc(AdmItemRef item, AdmDrawerRef drawer)
+{
+    HostPluginRef plugin = sAdmItem->GetPluginRef(item);
+    HostIntRect bounds = {};
+    sAdmDrawer->GetBoundsRect(drawer, &bounds);
+    const HostIntPoint top_left = {bounds.left, bounds.top};
+    sAdmDrawer->DrawResPicture(drawer, plugin, kLogoPictureId, &top_left);
+}

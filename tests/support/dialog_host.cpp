@@ -1,0 +1,79 @@
+#include "tests/support/dialog_host.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace testing_support {
+
+simhost::Art& add_selected_rectangle(simhost::Document& document, HostRect r)
+{
+    simhost::Art& path = document.make(kHostPathArt);
+    const HostPoint corners[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+    for (const HostPoint& p : corners) path.segments.push_back({p, p, p, true});
+    path.closed = true;
+    path.style.stroke_paint = true;
+    path.style.stroke.width = 1;
+    EXPECT_EQ(document.place(path, kHostPlaceAboveAll, nullptr), kHostNoErr);
+    simhost::Document::set_selected(path, true);
+    return path;
+}
+
+DialogHost::DialogHost(int16_t ruler)
+{
+    filter = &start();
+    host.document().set_ruler_units(ruler);
+    add_selected_rectangle(host.document(), {100, 100 + kDieHeight, 100 + kDieWidth, 100});
+}
+
+const simhost::Dialog& DialogHost::dialog() const
+{
+    const simhost::Dialog* last = const_cast<simhost::SimHost&>(host).dialog_manager().last(kParameterDialog);
+    if (!last) throw std::runtime_error("the parameter dialog never opened");
+    return *last;
+}
+
+bool DialogHost::dialog_shown() const
+{
+    const simhost::Dialog* last = const_cast<simhost::SimHost&>(host).dialog_manager().last(kParameterDialog);
+    return last && last->shown;
+}
+
+const simhost::Item& DialogHost::item(int32_t id) const
+{
+    const simhost::Item* found = dialog().item(id);
+    if (!found) throw std::runtime_error("no item " + std::to_string(id));
+    return *found;
+}
+
+TempFolder::TempFolder()
+{
+    static std::atomic<int> count{0};
+    path = std::filesystem::temp_directory_path() /
+           ("tessarion-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
+    std::filesystem::create_directories(path);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+std::string read_file(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_file(const std::filesystem::path& file, const std::string& text)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+} // namespace testing_support
