@@ -14,7 +14,9 @@ constexpr int16_t kLastCodeIndex = 32765;
 
 void report_error(HostMessageData* message, HostErr code)
 {
-    if (code == kHostNoErr || code == kHostCancelErr || !sAdmBasic || !sAdmDialog) return;
+    // The dialog's set-up needs the Item suite too: after a failed
+    // acquisition of it the Dialog suite alone may be held.
+    if (code == kHostNoErr || code == kHostCancelErr || !sAdmBasic || !sAdmDialog || !sAdmItem) return;
 
     // Pairs of a code at an odd index and its message; an empty entry ends
     // the list, and the pair before it is "<Others>".

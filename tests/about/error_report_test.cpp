@@ -5,7 +5,7 @@
 #include <string>
 
 #include "plugin/error_report.h"
-#include "plugin/suite_table.h"
+#include "tests/support/in_process.h"
 #include "tests/support/plugin_host.h"
 
 using testing_support::PluginHost;
@@ -18,16 +18,14 @@ constexpr const char* kUnknown = "The filter cannot complete because of an unkno
 // The plug-in's routines called directly, with the suites acquired from
 // the host as PluginMain would.
 struct ReportHost : PluginHost {
-    const HostBasicSuite* basic = static_cast<const HostBasicSuite*>(host.suites.table(kHostBasicSuiteName));
+    simhost::Filter& filter = start();
+    testing_support::HeldSuites suites{host};
     HostMessageData message{};
     ReportHost()
     {
-        start();
         message.self = host.plugin().ref();
-        EXPECT_EQ(acquire_suites(basic), kHostNoErr);
         host.journal.clear();
     }
-    ~ReportHost() { release_suites(basic); }
     const simhost::Dialog* error_dialog() { return host.dialog_manager().last(16051); }
 };
 

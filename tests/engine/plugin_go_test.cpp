@@ -28,6 +28,7 @@ TEST(PluginGo, StepsTheLabelThroughTheLoadedPlugin)
     simhost::Document& doc = p.host.document();
     fx::add_label(doc);
     give_record(p, filter, grid(3, 2, 10, 5));
+    p.host.user().press(1); // accepts the dialog as it opens
     ASSERT_EQ(p.host.get_parameters(filter), kHostNoErr);
     p.host.journal.clear();
 

@@ -2,6 +2,7 @@
 // whether the suites are acquired around it.
 #include <gtest/gtest.h>
 
+#include "simhost/fixtures.h"
 #include "tests/support/plugin_host.h"
 
 using testing_support::PluginHost;
@@ -24,6 +25,9 @@ TEST_P(DispatchTable, AnswersAndAcquiresAsTabled)
     p.host.journal.clear();
 
     const Row row = GetParam();
+    // A die to measure and a user who accepts, for the rows that open a dialog.
+    simhost::fixtures::add_label(p.host.document());
+    p.host.user().press(1);
     HostFilterMessage message{};
     message.filter = reinterpret_cast<HostFilterRef>(&filter);
     EXPECT_EQ(p.host.send(row.caller, row.selector, message.d), row.result);

@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include "simhost/fixtures.h"
 #include "tests/support/plugin_host.h"
 
 using testing_support::PluginHost;
@@ -21,6 +22,7 @@ TEST(Lifecycle, UnloadAndReloadAnyNumberOfTimesKeepTheGlobals)
 {
     PluginHost p;
     simhost::Filter& filter = p.start();
+    simhost::fixtures::add_label(p.host.document()); // the dialog measures the die
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         EXPECT_EQ(p.host.unload(), kHostNoErr);
@@ -30,7 +32,8 @@ TEST(Lifecycle, UnloadAndReloadAnyNumberOfTimesKeepTheGlobals)
         EXPECT_EQ(p.host.reload(), kHostNoErr);
         EXPECT_TRUE(library_in_memory());
         // The reloaded code knows its filter again: only the first filter's
-        // Get Parameters reaches the parameter acquisition.
+        // Get Parameters reaches the parameter acquisition and its dialog.
+        p.host.user().press(1);
         EXPECT_EQ(p.host.get_parameters(filter), kHostNoErr);
         EXPECT_EQ(p.host.suites.outstanding(), 0);
     }

@@ -6,26 +6,17 @@
 
 #include <unistd.h>
 
-namespace testing_support {
+#include "simhost/fixtures.h"
 
-simhost::Art& add_selected_rectangle(simhost::Document& document, HostRect r)
-{
-    simhost::Art& path = document.make(kHostPathArt);
-    const HostPoint corners[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
-    for (const HostPoint& p : corners) path.segments.push_back({p, p, p, true});
-    path.closed = true;
-    path.style.stroke_paint = true;
-    path.style.stroke.width = 1;
-    EXPECT_EQ(document.place(path, kHostPlaceAboveAll, nullptr), kHostNoErr);
-    simhost::Document::set_selected(path, true);
-    return path;
-}
+namespace testing_support {
 
 DialogHost::DialogHost(int16_t ruler)
 {
     filter = &start();
     host.document().set_ruler_units(ruler);
-    add_selected_rectangle(host.document(), {100, 100 + kDieHeight, 100 + kDieWidth, 100});
+    // A die stroked 1 point wide: its visible bounds are a point larger.
+    simhost::fixtures::select(simhost::fixtures::add_rect(host.document(), {100, 100 + kDieHeight, 100 + kDieWidth, 100},
+                                                          simhost::fixtures::stroked(1)));
 }
 
 const simhost::Dialog& DialogHost::dialog() const

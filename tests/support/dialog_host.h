@@ -16,9 +16,6 @@ inline constexpr int32_t kParameterDialog = 16100;
 inline constexpr float kDieWidth = 612;
 inline constexpr float kDieHeight = 72;
 
-// Adds a closed rectangular path, stroked, selected, above all the art.
-simhost::Art& add_selected_rectangle(simhost::Document& document, HostRect rect);
-
 struct DialogHost : PluginHost {
     simhost::Filter* filter = nullptr;
 
