@@ -123,6 +123,22 @@ TEST(DialogSetup, GivesTheAcrossStepsTheFocusWithTheTextSelected)
     EXPECT_EQ(active, 1);
 }
 
+// The items asked for by the set-up, in order: the Save and Load buttons,
+// every field, the size texts, OK and the logo.
+TEST(DialogSetup, FillsTheItemsInItsOrder)
+{
+    DialogHost p;
+    p.host.journal.clear();
+    p.get_parameters();
+    std::vector<int> asked;
+    for (const auto& entry : p.host.journal.entries())
+        if (entry.op == "AdmDialog.GetItem") asked.push_back(std::stoi(entry.args.substr(entry.args.rfind(' ') + 1)));
+    const std::vector<int> order = {38, 39, 7,  8,  4,  5,  19, 20, 21, 22, 9,  10, 12, 11, 16, 13, 14, 15,
+                                    25, 24, 65, 23, 27, 26, 63, 66, 34, 35, 18, 17, 31, 28, 30, 62, 29, 43,
+                                    3,  6,  1,  151};
+    EXPECT_EQ(asked, order);
+}
+
 TEST(DialogSetup, InstallsTheButtonsAndDrawingProcedures)
 {
     DialogHost p;

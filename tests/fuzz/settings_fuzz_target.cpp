@@ -16,7 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     char text[kSettingsTextSize + 1] = {};
     if (size > 0) {
+#if defined(_WIN32)
+        FILE* file = std::tmpfile();
+        if (file) {
+            std::fwrite(data, 1, size, file);
+            std::rewind(file);
+        }
+#else
         FILE* file = fmemopen(const_cast<uint8_t*>(data), size, "r");
+#endif
         if (!file) return 0;
         read_settings_text(file, text);
         std::fclose(file);

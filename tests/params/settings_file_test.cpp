@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#if !defined(_WIN32)
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include "tests/support/dialog_host.h"
 
@@ -371,6 +373,7 @@ TEST(SettingsFile, AFileThatCannotBeOpenedSetsTheDialogUpAgainSilently)
     EXPECT_EQ(p.host.journal.count("Document.GetDocumentRulerUnits"), 2u);
 }
 
+#if !defined(_WIN32)
 // Files may grow no larger than the limit while the test runs.
 struct FileSizeLimit {
     rlimit before{};
@@ -404,5 +407,7 @@ TEST(SettingsFile, ASaveThatCannotBeWrittenWholeLeavesTheOldFile)
     EXPECT_EQ(read_file(p.file), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.folder.path), {}), 1) << "no half-written file left";
 }
+
+#endif
 
 } // namespace

@@ -52,18 +52,26 @@ TEST(SettingsReader, AValueThatCannotBeReadLeavesItsField)
     EXPECT_STREQ(params.Label, "x");
 }
 
+// A file holding the bytes, read from its start.
+FILE* file_of(const std::string& bytes)
+{
+    FILE* file = std::tmpfile();
+    if (!file) return nullptr;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+    return file;
+}
+
 TEST(SettingsReader, ReadsAtMost5000CharactersAndStopsAtAZero)
 {
     char text[kSettingsTextSize + 1];
-    const std::string long_text(6000, 'a');
-    FILE* file = fmemopen(const_cast<char*>(long_text.data()), long_text.size(), "r");
+    FILE* file = file_of(std::string(6000, 'a'));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(read_settings_text(file, text), 5000u);
     EXPECT_EQ(std::strlen(text), 5000u);
     std::fclose(file);
 
-    char with_zero[] = "klw\0rest";
-    file = fmemopen(with_zero, sizeof with_zero - 1, "r");
+    file = file_of(std::string("klw\0rest", 8));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(read_settings_text(file, text), 3u);
     EXPECT_STREQ(text, "klw");

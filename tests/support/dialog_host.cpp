@@ -1,10 +1,9 @@
 #include "tests/support/dialog_host.h"
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "simhost/fixtures.h"
 
@@ -41,9 +40,11 @@ const simhost::Item& DialogHost::item(int32_t id) const
 
 TempFolder::TempFolder()
 {
+    // Unique among the test programs running side by side.
     static std::atomic<int> count{0};
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     path = std::filesystem::temp_directory_path() /
-           ("tessarion-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
+           ("tessarion-test-" + std::to_string(now) + "-" + std::to_string(count++));
     std::filesystem::create_directories(path);
 }
 
