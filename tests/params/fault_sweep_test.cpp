@@ -38,17 +38,26 @@ TEST(FaultSweep, GetParametersWithALoadSurvivesEveryFailedCall)
         ASSERT_EQ(run(p), kHostNoErr);
         calls = p.host.journal.entries();
     }
+    // One host for every run (loading the plug-in each time is slow under
+    // the sanitizers); each run starts without a record.
+    DialogHost p;
     std::map<std::string, int> seen;
     for (const auto& call : calls) {
         const int nth = ++seen[call.op];
         if (call.op.rfind("Basic.", 0) == 0) continue; // acquisition failures have their own tests
         SCOPED_TRACE(call.op + " #" + std::to_string(nth));
-        DialogHost p;
+        if (p.filter->parameters) p.host.memory.dispose_handle(p.filter->parameters);
+        p.filter->parameters = nullptr;
+        p.host.alerts.clear();
+        p.user().clear();
+        p.host.dialog_manager().clear_history();
+        p.host.faults.clear();
+        const std::size_t handles = p.host.memory.live_handles();
         p.host.faults.fail(call.op, nth, kHostCantErr);
         run(p);
         EXPECT_EQ(p.host.suites.outstanding(), 0);
-        // At most the parameter handle, and a handle the host refused to dispose of.
-        EXPECT_LE(p.host.memory.live_handles(), call.op == "MdMemory.MdMemoryDisposeHandle" ? 2u : 1u);
+        // At most the new parameter handle, and a handle the host refused to dispose of.
+        EXPECT_LE(p.host.memory.live_handles(), handles + (call.op == "MdMemory.MdMemoryDisposeHandle" ? 2u : 1u));
         for (const std::string& alert : p.host.alerts) EXPECT_TRUE(kPluginMessages.count(alert)) << alert;
     }
     EXPECT_GT(calls.size(), 300u);
