@@ -54,7 +54,7 @@ TEST(Loader, ParsesPropertyListsAndRefusesMalformedOnes)
 TEST(Loader, RefusesAFileWithoutResources)
 {
     simhost::SimHost host;
-    EXPECT_THROW(host.load_plugin("/bin/sh"), simhost::PluginLoadError);
+    EXPECT_THROW(host.load_plugin(testing_support::this_program()), simhost::PluginLoadError);
     EXPECT_THROW(host.load_plugin("/nonexistent/Tessarion.so"), simhost::PluginLoadError);
 }
 
