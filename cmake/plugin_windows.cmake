@@ -2,10 +2,11 @@
 # (undecorated, by the .def file) and whose resource directory holds the
 # compiled resource script, converted by windres from the same .res image
 # the Linux build carries.
+# The object is for this target's machine, so the target's own windres makes it.
 set(TESSARION_RES_OBJ ${CMAKE_BINARY_DIR}/resources/tessarion_res.o)
 add_custom_command(
   OUTPUT ${TESSARION_RES_OBJ}
-  COMMAND ${WINDRES} -J res -O coff -i ${TESSARION_RES} -o ${TESSARION_RES_OBJ}
+  COMMAND ${CMAKE_RC_COMPILER} -J res -O coff -i ${TESSARION_RES} -o ${TESSARION_RES_OBJ}
   DEPENDS ${TESSARION_RES}
   COMMENT "Converting the compiled resources into an object for the DLL"
   VERBATIM)

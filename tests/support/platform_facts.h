@@ -10,6 +10,8 @@ namespace testing_support {
 
 // The built plug-in's file, as this platform's loader is to open it.
 const char* plugin_file();
+// The resource script compiled into the .res image the plug-in carries.
+std::filesystem::path compiled_resources_file();
 
 // Whether the library is mapped into this process now.
 bool library_in_memory(const char* file);

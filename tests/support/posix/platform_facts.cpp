@@ -11,6 +11,8 @@ namespace testing_support {
 
 const char* plugin_file() { return TESSARION_PLUGIN_FILE; }
 
+std::filesystem::path compiled_resources_file() { return TESSARION_COMPILED_RESOURCES; }
+
 bool library_in_memory(const char* file)
 {
     void* handle = dlopen(file, RTLD_NOW | RTLD_NOLOAD);

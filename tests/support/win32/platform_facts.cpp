@@ -14,11 +14,17 @@ std::filesystem::path absolute(const char* file)
 }
 } // namespace
 
-// The plug-in lies beside the test program (see tests/CMakeLists.txt).
+// The test program lies at the top of the build folder, beside the plug-in
+// (see tests/CMakeLists.txt); the build's files are named from there.
 const char* plugin_file()
 {
     static const std::string file = (this_program().parent_path() / TESSARION_PLUGIN_FILE).string();
     return file.c_str();
+}
+
+std::filesystem::path compiled_resources_file()
+{
+    return this_program().parent_path() / TESSARION_COMPILED_RESOURCES;
 }
 
 bool library_in_memory(const char* file) { return GetModuleHandleW(absolute(file).c_str()) != nullptr; }
