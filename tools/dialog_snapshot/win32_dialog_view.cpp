@@ -199,9 +199,10 @@ void Win32DialogView::paint_over(HWND control, const simhost::Drawing& drawing)
 
 void Win32DialogView::show()
 {
-    SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    ShowWindow(window_, SW_SHOWNORMAL);
     SetForegroundWindow(window_);
-    SetActiveWindow(window_);
+    SendMessageW(window_, WM_NCACTIVATE, TRUE, 0);
     for (const auto& item : dialog_.items())
         if (item->active) SetFocus(GetDlgItem(window_, item->id()));
     UpdateWindow(window_);
@@ -221,8 +222,11 @@ std::vector<std::string> Win32DialogView::differences() const
     for (std::size_t i = 0; i < items.size() && i < controls.size(); ++i) {
         const simhost::Item& item = *items[i];
         const std::string name = "item " + std::to_string(i) + " (id " + std::to_string(item.id()) + ")";
-        RECT r{item.rect().x, item.rect().y, item.rect().x + item.rect().width, item.rect().y + item.rect().height};
-        MapDialogRect(window_, &r);
+        // The dialog manager places a control at its mapped corner with its
+        // mapped size, each rounded on its own.
+        RECT mapped{item.rect().x, item.rect().y, item.rect().width, item.rect().height};
+        MapDialogRect(window_, &mapped);
+        const RECT r{mapped.left, mapped.top, mapped.left + mapped.right, mapped.top + mapped.bottom};
         RECT placed;
         GetWindowRect(controls[i], &placed);
         MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&placed), 2);
