@@ -22,4 +22,7 @@ std::vector<std::string> exported_names(const char* file);
 // The running test program: a file of code that is not a plug-in.
 std::filesystem::path this_program();
 
+// What ends a line of a file written in text mode: CR LF on Windows.
+const char* text_line_end();
+
 } // namespace testing_support

@@ -39,4 +39,6 @@ std::vector<std::string> exported_names(const char* file)
 
 std::filesystem::path this_program() { return std::filesystem::read_symlink("/proc/self/exe"); }
 
+const char* text_line_end() { return "\n"; }
+
 } // namespace testing_support

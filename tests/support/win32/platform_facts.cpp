@@ -58,4 +58,6 @@ std::filesystem::path this_program()
     return std::filesystem::path(std::wstring(path, length));
 }
 
+const char* text_line_end() { return "\r\n"; }
+
 } // namespace testing_support
