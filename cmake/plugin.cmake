@@ -17,18 +17,20 @@ endforeach()
 add_library(tessarion_plugin_code INTERFACE)
 target_link_libraries(tessarion_plugin_code INTERFACE -Wl,--start-group ${TESSARION_PLUGIN_LIBS} -Wl,--end-group)
 
+# The Windows build makes a DLL instead (cmake/plugin_windows.cmake).
 if(WIN32)
   include(${CMAKE_SOURCE_DIR}/cmake/plugin_windows.cmake)
-else()
-  configure_file(${CMAKE_SOURCE_DIR}/cmake/resource_section.S.in ${CMAKE_BINARY_DIR}/resource_section.S @ONLY)
-  set_source_files_properties(${CMAKE_BINARY_DIR}/resource_section.S PROPERTIES OBJECT_DEPENDS ${TESSARION_RES})
-  add_library(Tessarion SHARED ${CMAKE_BINARY_DIR}/resource_section.S ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-  add_dependencies(Tessarion tessarion_resources)
-  target_link_libraries(Tessarion PRIVATE tessarion_plugin_code)
-  set_target_properties(Tessarion PROPERTIES
-    PREFIX "" OUTPUT_NAME Tessarion
-    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-    LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/exports.map)
-  target_link_options(Tessarion PRIVATE -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/exports.map -Wl,--no-undefined
-    -Wl,--undefined=PluginMain)
+  return()
 endif()
+
+configure_file(${CMAKE_SOURCE_DIR}/cmake/resource_section.S.in ${CMAKE_BINARY_DIR}/resource_section.S @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/resource_section.S PROPERTIES OBJECT_DEPENDS ${TESSARION_RES})
+add_library(Tessarion SHARED ${CMAKE_BINARY_DIR}/resource_section.S ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+add_dependencies(Tessarion tessarion_resources)
+target_link_libraries(Tessarion PRIVATE tessarion_plugin_code)
+set_target_properties(Tessarion PROPERTIES
+  PREFIX "" OUTPUT_NAME Tessarion
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/exports.map)
+target_link_options(Tessarion PRIVATE -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/exports.map -Wl,--no-undefined
+  -Wl,--undefined=PluginMain)
