@@ -17,6 +17,12 @@ endforeach()
 add_library(tessarion_plugin_code INTERFACE)
 target_link_libraries(tessarion_plugin_code INTERFACE -Wl,--start-group ${TESSARION_PLUGIN_LIBS} -Wl,--end-group)
 
+# The Windows build makes a DLL instead (cmake/plugin_windows.cmake).
+if(WIN32)
+  include(${CMAKE_SOURCE_DIR}/cmake/plugin_windows.cmake)
+  return()
+endif()
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/resource_section.S.in ${CMAKE_BINARY_DIR}/resource_section.S @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/resource_section.S PROPERTIES OBJECT_DEPENDS ${TESSARION_RES})
 add_library(Tessarion SHARED ${CMAKE_BINARY_DIR}/resource_section.S ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)

@@ -1,5 +1,12 @@
 # The simulated host, and the formats and command built on it.
 file(GLOB_RECURSE simhost_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/simhost/*.cpp)
+# What the host asks of the operating system lives in simhost/platform/, one
+# folder per system; only this system's is built.
+if(WIN32)
+  list(FILTER simhost_sources EXCLUDE REGEX "/simhost/platform/posix/")
+else()
+  list(FILTER simhost_sources EXCLUDE REGEX "/simhost/platform/win32/")
+endif()
 add_library(simhost STATIC ${simhost_sources})
 target_link_libraries(simhost PUBLIC ${CMAKE_DL_LIBS})
 # Where the built plug-in lies, for the host's tools and tests to find it.

@@ -3,6 +3,7 @@
 // boundary that keeps exceptions from ever crossing a suite function.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -42,8 +43,11 @@ template <typename T> void describe(std::string& out, const T& value)
         if (!value) {
             out += "null";
         } else {
+            // Written out by hand: "%p" prints 0x-prefixed on Linux and bare
+            // upper-case digits on Windows, and the journal reads the same on both.
             char text[32];
-            std::snprintf(text, sizeof text, "@%p", static_cast<const void*>(value));
+            std::snprintf(text, sizeof text, "@0x%llx",
+                          static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(static_cast<const void*>(value))));
             out += text;
         }
     } else {

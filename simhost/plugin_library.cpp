@@ -3,19 +3,12 @@
 #include <cstring>
 
 #include "host/property_list.h"
-#include "simhost/elf_section.h"
-
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
+#include "simhost/platform/dynamic_library.h"
+#include "simhost/platform/plugin_file_resources.h"
 
 namespace simhost {
 
 namespace {
-constexpr const char* kResourceSection = ".tessarion_res";
-
 int32_t le32(std::span<const uint8_t> d, std::size_t at)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(d[at]) | (static_cast<uint32_t>(d[at + 1]) << 8) |
@@ -53,7 +46,7 @@ PropertyList parse_property_list(std::span<const uint8_t> d)
 
 Resources read_plugin_resources(const std::filesystem::path& file)
 {
-    auto image = read_elf_section(file, kResourceSection);
+    auto image = platform::read_plugin_file_resources(file);
     if (!image) throw PluginLoadError(file.string() + ": no resources in the plug-in's file");
     try {
         return Resources::parse(*image);
@@ -81,16 +74,10 @@ PluginLibrary::~PluginLibrary() { unload(); }
 
 void PluginLibrary::open()
 {
-#if defined(_WIN32)
-    HMODULE module = LoadLibraryW(file_.c_str());
-    if (!module) throw PluginLoadError(file_.string() + ": cannot load the library");
-    handle_ = module;
-    entry_ = reinterpret_cast<HostPluginMainProc>(GetProcAddress(module, properties_.entry_point.c_str()));
-#else
-    handle_ = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle_) throw PluginLoadError(std::string("cannot load the library: ") + dlerror());
-    entry_ = reinterpret_cast<HostPluginMainProc>(dlsym(handle_, properties_.entry_point.c_str()));
-#endif
+    std::string error;
+    handle_ = platform::open_library(file_, error);
+    if (!handle_) throw PluginLoadError(file_.string() + ": cannot load the library: " + error);
+    entry_ = reinterpret_cast<HostPluginMainProc>(platform::find_symbol(handle_, properties_.entry_point.c_str()));
     if (!entry_) {
         unload();
         throw PluginLoadError(file_.string() + ": no entry point " + properties_.entry_point);
@@ -100,11 +87,7 @@ void PluginLibrary::open()
 void PluginLibrary::unload()
 {
     if (!handle_) return;
-#if defined(_WIN32)
-    FreeLibrary(static_cast<HMODULE>(handle_));
-#else
-    dlclose(handle_);
-#endif
+    platform::close_library(handle_);
     handle_ = nullptr;
     entry_ = nullptr;
 }

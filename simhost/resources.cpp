@@ -108,6 +108,13 @@ std::optional<std::span<const uint8_t>> Resources::find(const ResourceKey& type,
     return std::span<const uint8_t>(image_).subspan(found->second.first, found->second.second);
 }
 
+std::vector<std::pair<ResourceKey, ResourceKey>> Resources::keys() const
+{
+    std::vector<std::pair<ResourceKey, ResourceKey>> keys;
+    for (const auto& entry : entries_) keys.push_back(entry.first);
+    return keys;
+}
+
 std::optional<std::string> Resources::string(uint16_t id) const
 {
     auto block = find(kStringResource, static_cast<uint16_t>(id / 16 + 1));

@@ -38,6 +38,8 @@ public:
     // String resource id, in UTF-8; nothing when it is not there.
     std::optional<std::string> string(uint16_t id) const;
     std::size_t size() const { return entries_.size(); }
+    // The type and name of every resource, in key order.
+    std::vector<std::pair<ResourceKey, ResourceKey>> keys() const;
 
 private:
     std::vector<uint8_t> image_;

@@ -7,7 +7,11 @@
 
 int main(int argc, char** argv)
 {
+#if defined(_WIN32)
+    const char* file = argc > 1 ? argv[1] : "Tessarion.aip";
+#else
     const char* file = argc > 1 ? argv[1] : TESSARION_BUILD_DIR "/Tessarion.so";
+#endif
     try {
         simhost::SimHost host;
         simhost::PluginLibrary& plugin = host.load_plugin(file);

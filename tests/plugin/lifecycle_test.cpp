@@ -2,21 +2,15 @@
 // in the host's message, and shutdown.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include "simhost/fixtures.h"
+#include "tests/support/platform_facts.h"
 #include "tests/support/plugin_host.h"
 
 using testing_support::PluginHost;
 
 namespace {
 
-bool library_in_memory()
-{
-    void* handle = dlopen(testing_support::kPluginFile, RTLD_NOW | RTLD_NOLOAD);
-    if (handle) dlclose(handle);
-    return handle != nullptr;
-}
+bool library_in_memory() { return testing_support::library_in_memory(testing_support::kPluginFile); }
 
 TEST(Lifecycle, UnloadAndReloadAnyNumberOfTimesKeepTheGlobals)
 {

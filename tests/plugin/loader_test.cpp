@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "simhost/plugin_library.h"
@@ -51,10 +53,31 @@ TEST(Loader, ParsesPropertyListsAndRefusesMalformedOnes)
     EXPECT_THROW(simhost::parse_property_list(std::vector<uint8_t>(4, 0)), simhost::PluginLoadError);
 }
 
+// Whatever form the platform's library keeps them in (an ELF section, a DLL's
+// resource directory), the host reads back every resource of the compiled
+// script, byte for byte, and nothing else.
+TEST(Loader, TheLibraryCarriesExactlyTheCompiledResources)
+{
+    std::ifstream in(testing_support::compiled_resources_file(), std::ios::binary);
+    ASSERT_TRUE(in) << testing_support::compiled_resources_file();
+    const std::vector<uint8_t> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto compiled = simhost::Resources::parse(image);
+    const auto carried = simhost::read_plugin_resources(testing_support::kPluginFile);
+
+    ASSERT_EQ(carried.keys(), compiled.keys());
+    EXPECT_GE(compiled.size(), 2u) << "the property list and a string block at least";
+    for (const auto& [type, name] : compiled.keys()) {
+        const auto a = compiled.find(type, name);
+        const auto b = carried.find(type, name);
+        ASSERT_TRUE(a && b);
+        EXPECT_TRUE(std::equal(a->begin(), a->end(), b->begin(), b->end()));
+    }
+}
+
 TEST(Loader, RefusesAFileWithoutResources)
 {
     simhost::SimHost host;
-    EXPECT_THROW(host.load_plugin("/bin/sh"), simhost::PluginLoadError);
+    EXPECT_THROW(host.load_plugin(testing_support::this_program()), simhost::PluginLoadError);
     EXPECT_THROW(host.load_plugin("/nonexistent/Tessarion.so"), simhost::PluginLoadError);
 }
 

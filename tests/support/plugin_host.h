@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "simhost/sim_host.h"
+#include "tests/support/platform_facts.h"
 
 namespace testing_support {
 
-inline constexpr const char* kPluginFile = TESSARION_PLUGIN_FILE;
+inline const char* const kPluginFile = plugin_file();
 
 struct PluginHost {
     simhost::SimHost host;
