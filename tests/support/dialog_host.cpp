@@ -1,9 +1,6 @@
 #include "tests/support/dialog_host.h"
 
-#include <atomic>
-#include <chrono>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 
 #include "simhost/fixtures.h"
 
@@ -36,36 +33,6 @@ const simhost::Item& DialogHost::item(int32_t id) const
     const simhost::Item* found = dialog().item(id);
     if (!found) throw std::runtime_error("no item " + std::to_string(id));
     return *found;
-}
-
-TempFolder::TempFolder()
-{
-    // Unique among the test programs running side by side.
-    static std::atomic<int> count{0};
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    path = std::filesystem::temp_directory_path() /
-           ("tessarion-test-" + std::to_string(now) + "-" + std::to_string(count++));
-    std::filesystem::create_directories(path);
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
-std::string read_file(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_file(const std::filesystem::path& file, const std::string& text)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
 }
 
 } // namespace testing_support

@@ -3,12 +3,12 @@
 // fixture of the dialog, parameter and settings file tests.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "params/step_params.h"
 #include "simhost/dialog/dialog.h"
 #include "tests/support/plugin_host.h"
+#include "tests/support/text_files.h"
 
 namespace testing_support {
 
@@ -31,19 +31,5 @@ struct DialogHost : PluginHost {
     bool dialog_shown() const;
     const simhost::Item& item(int32_t id) const;
 };
-
-// A fresh folder under the system's temporary folder, removed with the
-// object.
-struct TempFolder {
-    std::filesystem::path path;
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::filesystem::path operator/(const std::string& name) const { return path / name; }
-};
-
-std::string read_file(const std::filesystem::path& file);
-void write_file(const std::filesystem::path& file, const std::string& text);
 
 } // namespace testing_support
