@@ -14,6 +14,7 @@
 #endif
 
 #include "tests/support/dialog_host.h"
+#include "tests/support/platform_facts.h"
 
 using testing_support::DialogHost;
 using testing_support::read_file;
@@ -21,6 +22,13 @@ using testing_support::TempFolder;
 using testing_support::write_file;
 
 namespace {
+
+// The plug-in writes its file in text mode: what the lines of lf_text are
+// on this system's disk (CR LF on Windows).
+std::string as_saved(const std::string& lf_text)
+{
+    return testing_support::with_line_ends(lf_text, testing_support::text_line_end());
+}
 
 struct SettingsHost : DialogHost {
     TempFolder folder;
@@ -128,7 +136,7 @@ TEST(SettingsFile, AnEmptyLabelComesBackEmpty)
     std::snprintf(p.params().Label, kLabelSize, "not empty");
     p.user().type(31, "");
     ASSERT_EQ(p.save(), kHostCancelErr);
-    EXPECT_NE(read_file(p.file).find("\n21\n0\n\n0\n"), std::string::npos) << "length 0 and an empty line";
+    EXPECT_NE(read_file(p.file).find(as_saved("\n21\n0\n\n0\n")), std::string::npos) << "length 0 and an empty line";
     ASSERT_EQ(p.load(p.file), kHostNoErr);
     EXPECT_STREQ(p.params().Label, "");
 }
@@ -139,12 +147,13 @@ TEST(SettingsFile, IsWrittenInTheWritersOrder)
     std::snprintf(p.params().Label, kLabelSize, "A b");
     p.params().ShadowOn = 1;
     ASSERT_EQ(p.save(), kHostCancelErr);
-    EXPECT_EQ(read_file(p.file), "klw\n"
-                                 "3\n1\n4\n9.000000\n1\n1\n2\n9.000000\n6\n18.000000\n7\n1.000000\n8\n9.000000\n"
-                                 "30\n0\n10\n9.000000\n11\n9.000000\n32\n9.000000\n9\n0\n13\n1\n14\n0.500000\n"
-                                 "12\n0\n25\n0\n17\n0\n34\n0.000000\n23\n0.000000\n24\n0.000000\n18\n1\n19\n0.000000\n"
-                                 "36\n0.000000\n35\n0.000000\n16\n1.000000\n15\n0\n26\n0\n27\n0.000000\n28\n0\n"
-                                 "22\n0\n29\n0\n33\n0\n31\n0.000000\n21\n3\nA b\n0\n");
+    const std::string written = "klw\n"
+                                "3\n1\n4\n9.000000\n1\n1\n2\n9.000000\n6\n18.000000\n7\n1.000000\n8\n9.000000\n"
+                                "30\n0\n10\n9.000000\n11\n9.000000\n32\n9.000000\n9\n0\n13\n1\n14\n0.500000\n"
+                                "12\n0\n25\n0\n17\n0\n34\n0.000000\n23\n0.000000\n24\n0.000000\n18\n1\n19\n0.000000\n"
+                                "36\n0.000000\n35\n0.000000\n16\n1.000000\n15\n0\n26\n0\n27\n0.000000\n28\n0\n"
+                                "22\n0\n29\n0\n33\n0\n31\n0.000000\n21\n3\nA b\n0\n";
+    EXPECT_EQ(read_file(p.file), as_saved(written));
     EXPECT_EQ(p.user().file_prompts().back(), "Name the preferences file...");
 }
 
@@ -154,8 +163,8 @@ TEST(SettingsFile, SaveReplacesAnOlderLongerFileWhole)
     write_file(p.file, std::string(8000, 'x'));
     ASSERT_EQ(p.save(), kHostCancelErr);
     const std::string text = read_file(p.file);
-    EXPECT_EQ(text.substr(0, 4), "klw\n");
-    EXPECT_EQ(text.substr(text.size() - 3), "\n0\n");
+    EXPECT_EQ(text.substr(0, as_saved("klw\n").size()), as_saved("klw\n"));
+    EXPECT_EQ(text.substr(text.size() - as_saved("\n0\n").size()), as_saved("\n0\n"));
     EXPECT_EQ(text.find('x'), std::string::npos);
 }
 
@@ -251,7 +260,8 @@ TEST(SettingsFile, CancelAfterASaveGivesTheRecordBack)
     const auto preferences = p.host.preferences.values();
     p.user().type(4, "5");
     EXPECT_EQ(p.save(2), kHostCancelErr);
-    EXPECT_NE(read_file(p.file).find("\n1\n5\n"), std::string::npos) << "the file holds what the dialog showed";
+    EXPECT_NE(read_file(p.file).find(as_saved("\n1\n5\n")), std::string::npos)
+        << "the file holds what the dialog showed";
     EXPECT_EQ(std::memcmp(&p.params(), &before, sizeof before), 0);
     EXPECT_EQ(p.host.preferences.values(), preferences);
 }
