@@ -8,6 +8,7 @@
 #include "common/suites.h"
 #include "dialog/dialog_setup.h"
 #include "dialog/dialog_values.h"
+#include "params/replace_file.h"
 
 namespace {
 
@@ -16,18 +17,6 @@ namespace {
 constexpr const char* kSavingSuffix = ".tessarion-saving";
 
 HostHandle parameters_of(AdmDialogRef dialog) { return static_cast<HostHandle>(sAdmDialog->GetUserData(dialog)); }
-
-// Puts the written file in place of the old one.
-bool replace_file(const char* written, const char* path)
-{
-    if (std::rename(written, path) == 0) return true;
-#if defined(_WIN32)
-    // Windows does not rename onto an existing file.
-    std::remove(path);
-    if (std::rename(written, path) == 0) return true;
-#endif
-    return false;
-}
 
 void save_to(const char* path, const StepParams* params)
 {
@@ -40,7 +29,7 @@ void save_to(const char* path, const StepParams* params)
     }
     const HostErr written = write_settings(file, params);
     const bool closed = std::fclose(file) == 0;
-    if (written || !closed || !replace_file(saving, path)) {
+    if (written || !closed || replace_file(saving, path) != 0) {
         std::remove(saving);
         show_message("Problem saving the file.");
     }
