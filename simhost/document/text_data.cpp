@@ -1,19 +1,126 @@
-// Placeholders until the text model is built.
 #include "simhost/document/text_data.h"
 
-#include "simhost/document/art.h"
+#include <algorithm>
+
+#include "simhost/document/document.h"
+#include "simhost/document/font_metrics.h"
+#include "simhost/document/matrix.h"
 
 namespace simhost {
 
-void make_text(Document&, Art& text) { text.text = std::make_shared<TextData>(); }
+namespace {
 
-std::shared_ptr<TextData> clone_text(Document&, const TextData& text, Art&)
+Art& make_handle(Document& document, const std::shared_ptr<TextData>& data)
 {
-    return std::make_shared<TextData>(text);
+    Art& handle = document.make(kHostTextArt);
+    handle.text = data;
+    return handle;
 }
 
-bool text_bounds(const Art&, int32_t, HostRect*) { return false; }
+} // namespace
 
-void transform_text(Art&, const HostMatrix&) {}
+TextRunData* TextData::run(const Art* art)
+{
+    const auto found = std::find_if(runs.begin(), runs.end(), [art](const TextRunData& r) { return r.art == art; });
+    return found != runs.end() ? &*found : nullptr;
+}
+
+HostPathStyle default_text_paint()
+{
+    HostPathStyle paint{};
+    paint.fill_paint = true;
+    paint.fill.color.kind = kHostFourColor;
+    paint.fill.color.c.four = {0, 0, 0, 1};
+    paint.stroke_paint = false;
+    paint.stroke.color.kind = kHostNoneColor;
+    paint.stroke.width = 1;
+    paint.stroke.miter_limit = 4;
+    paint.resolution = 800;
+    return paint;
+}
+
+void make_text(Document& document, Art& text)
+{
+    auto data = std::make_shared<TextData>();
+    data->object = &text;
+    data->runs.push_back({&make_handle(document, data), "", kDefaultFontSize, default_text_paint()});
+    data->path.art = &make_handle(document, data);
+    text.text = std::move(data);
+}
+
+std::shared_ptr<TextData> clone_text(Document& document, const TextData& text, Art& copy)
+{
+    auto data = std::make_shared<TextData>();
+    data->object = &copy;
+    data->placement = text.placement;
+    data->runs.reserve(text.runs.size());
+    for (const TextRunData& run : text.runs)
+        data->runs.push_back({&make_handle(document, data), run.characters, run.font_size, run.paint});
+    data->path.art = &make_handle(document, data);
+    return data;
+}
+
+TextData* live_text(const Art& art)
+{
+    TextData* data = art.text.get();
+    if (!data || art.disposed || !data->object || data->object->disposed) return nullptr;
+    return data;
+}
+
+std::vector<RunLayout> layout_runs(const TextData& text)
+{
+    const FontMetrics& font = text_font();
+    std::vector<RunLayout> layout;
+    layout.reserve(text.runs.size());
+    double offset = 0;
+    for (const TextRunData& run : text.runs) {
+        const double width = font.advance(run.characters, run.font_size);
+        layout.push_back({&run, offset, width});
+        offset += width;
+    }
+    return layout;
+}
+
+HostRect line_box(const TextData& text)
+{
+    const FontMetrics& font = text_font();
+    double width = 0, ascent = 0, descent = 0;
+    for (const TextRunData& run : text.runs) {
+        width += font.advance(run.characters, run.font_size);
+        ascent = std::max(ascent, font.ascent * run.font_size / 1000.0);
+        descent = std::min(descent, font.descent * run.font_size / 1000.0);
+    }
+    return {0, static_cast<HostReal>(ascent), static_cast<HostReal>(width), static_cast<HostReal>(descent)};
+}
+
+bool text_bounds(const Art& art, int32_t, HostRect* bounds)
+{
+    const TextData* text = live_text(art);
+    if (!text || !bounds) return false;
+    const HostRect box = line_box(*text);
+    const HostMatrix& m = text->placement;
+    HostRect out{};
+    bool first = true;
+    for (HostPoint corner : {HostPoint{box.left, box.top}, HostPoint{box.right, box.top},
+                             HostPoint{box.left, box.bottom}, HostPoint{box.right, box.bottom}}) {
+        const HostPoint p = apply(m, corner);
+        if (first) {
+            out = {p.h, p.v, p.h, p.v};
+            first = false;
+            continue;
+        }
+        out.left = std::min(out.left, p.h);
+        out.right = std::max(out.right, p.h);
+        out.top = std::max(out.top, p.v);
+        out.bottom = std::min(out.bottom, p.v);
+    }
+    *bounds = out;
+    return true;
+}
+
+void transform_text(Art& art, const HostMatrix& m)
+{
+    if (TextData* text = live_text(art)) text->placement = then(text->placement, m);
+}
 
 } // namespace simhost

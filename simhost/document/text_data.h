@@ -1,7 +1,22 @@
-// The text model of a text object.  Filled out by the text suites.
+// The text model of a point text object.
+//
+// A text object holds one line of text: its runs in reading order, each
+// with its characters, font size and paint, set in the text font
+// (font_metrics.h) along a baseline.  The placement matrix maps the text's
+// own space (baseline origin at (0, 0), the line running along +h, v upward)
+// onto the page, so moving, turning or scaling the text only changes the
+// placement.
+//
+// Each run and the text path's art are Art objects of their own, of the
+// text kind, that share the text object's TextData: the art operations
+// accept them, and measuring or transforming any of them measures or moves
+// that one text.  They are not linked into any layer, so no walk of the
+// document and no matching query meets them.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host/types.h"
 
@@ -10,18 +25,62 @@ namespace simhost {
 class Document;
 struct Art;
 
-struct TextData {
+struct TextRunData {
+    Art* art = nullptr; // the run's own handle
+    std::string characters;
+    HostReal font_size = 12;
+    HostPathStyle paint{};
 };
 
+// What a HostTextPathRef names.
+struct TextPath {
+    Art* art = nullptr; // the text path as art
+};
+
+struct TextData {
+    Art* object = nullptr; // the text object
+    std::vector<TextRunData> runs;
+    TextPath path;
+    HostMatrix placement{1, 0, 0, 1, 0, 0};
+
+    // The run whose handle is art, or null.
+    TextRunData* run(const Art* art);
+};
+
+inline constexpr HostReal kDefaultFontSize = 12;
+
+// The paint of a new text: filled with four-color black, not stroked.
+HostPathStyle default_text_paint();
+
 // Gives a new text object its text model: one empty run in the default
-// font and size, and its text path.
+// font, size and paint, its text path, placed at the page's origin.
 void make_text(Document& document, Art& text);
 
-// A copy of the text for the duplicate of its text object.
+// A copy of the text for the duplicate of its text object, with runs and a
+// text path of its own.
 std::shared_ptr<TextData> clone_text(Document& document, const TextData& text, Art& copy);
 
-// The bounds of a text object, from the metrics of its font.  False when
-// the text has nothing to measure.
+// The text model behind any handle of a text (the object, a run, the text
+// path's art), or null when art is no text or its text object is disposed.
+TextData* live_text(const Art& art);
+
+// The line's box in the text's own space: from the origin to the sum of the
+// runs' advances along the baseline, from the largest descent to the
+// largest ascent of the runs' sizes.  An empty text keeps its height.
+HostRect line_box(const TextData& text);
+
+// Where each run starts along the baseline and how far it advances, in the
+// text's own space, in reading order: what the exports set each run at.
+struct RunLayout {
+    const TextRunData* run = nullptr;
+    double offset = 0;
+    double width = 0;
+};
+std::vector<RunLayout> layout_runs(const TextData& text);
+
+// The bounds of a text (through any of its handles): the line's box after
+// the placement, the same under either bounds option.  False when art holds
+// no live text.  Throws FontMetricsError when the font cannot be read.
 bool text_bounds(const Art& text, int32_t options, HostRect* bounds);
 
 // Applies m to the text: its placement, and so everything it holds.

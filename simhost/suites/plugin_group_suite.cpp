@@ -1,19 +1,33 @@
-// Not built yet: every operation is offered and answers kHostNotImplementedErr
-// (or an empty value), so that acquiring the suite succeeds.
-#include "simhost/suites/not_implemented.h"
+// AI Plugin Group: the art a plug-in object shows.
+#include "simhost/host_call.h"
+#include "simhost/suites/art_handles.h"
 #include "simhost/suites/suite_tables.h"
 
 namespace simhost {
 
 namespace {
-constexpr char kGetPluginArtResultArt[] = "PluginGroup.GetPluginArtResultArt";
+
+HostErr HOST_API GetPluginArtResultArt(HostArtRef ref, HostArtRef* result)
+{
+    if (HostErr e = enter("PluginGroup.GetPluginArtResultArt", ref)) {
+        if (result) *result = nullptr;
+        return e;
+    }
+    if (!result) return kHostBadParameterErr;
+    *result = nullptr;
+    Art* art = as_art(ref);
+    if (!art || art->type != kHostPluginArt) return kHostBadParameterErr;
+    // A plug-in object that has not made its art yet shows nothing.
+    if (!art->result || art->result->disposed) return kHostCantErr;
+    *result = to_ref(art->result);
+    return kHostNoErr;
+}
+
 } // namespace
 
 const HostPluginGroupSuite* plugin_group_suite()
 {
-    static const HostPluginGroupSuite suite = {
-        NotImplemented<decltype(HostPluginGroupSuite::GetPluginArtResultArt)>::call<kGetPluginArtResultArt, true>,
-    };
+    static const HostPluginGroupSuite suite = {GetPluginArtResultArt};
     return &suite;
 }
 

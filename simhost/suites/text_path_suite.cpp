@@ -1,21 +1,49 @@
-// Not built yet: every operation is offered and answers kHostNotImplementedErr
-// (or an empty value), so that acquiring the suite succeeds.
-#include "simhost/suites/not_implemented.h"
+// AI Text Path: the line a point text stands on, and that line as art.
+#include "simhost/document/text_data.h"
+#include "simhost/host_call.h"
+#include "simhost/suites/art_handles.h"
 #include "simhost/suites/suite_tables.h"
 
 namespace simhost {
 
 namespace {
-constexpr char kGetTextPath[] = "TextPath.GetTextPath";
-constexpr char kGetTextPathArt[] = "TextPath.GetTextPathArt";
+
+HostErr HOST_API GetTextPath(HostArtRef text_ref, HostTextPathRef* path)
+{
+    if (HostErr e = enter("TextPath.GetTextPath", text_ref)) {
+        if (path) *path = nullptr;
+        return e;
+    }
+    if (!path) return kHostBadParameterErr;
+    *path = nullptr;
+    Art* art = as_art(text_ref);
+    TextData* text = art ? live_text(*art) : nullptr;
+    if (!text) return kHostBadParameterErr;
+    *path = reinterpret_cast<HostTextPathRef>(&text->path);
+    return kHostNoErr;
+}
+
+// The text path's art measures as its text and moves it: a point text's
+// path is where its line stands.
+HostErr HOST_API GetTextPathArt(HostTextPathRef path_ref, HostArtRef* art)
+{
+    if (HostErr e = enter("TextPath.GetTextPathArt", path_ref)) {
+        if (art) *art = nullptr;
+        return e;
+    }
+    if (!art) return kHostBadParameterErr;
+    *art = nullptr;
+    const TextPath* path = reinterpret_cast<const TextPath*>(path_ref);
+    if (!path || !path->art || !live_text(*path->art)) return kHostBadParameterErr;
+    *art = to_ref(path->art);
+    return kHostNoErr;
+}
+
 } // namespace
 
 const HostTextPathSuite* text_path_suite()
 {
-    static const HostTextPathSuite suite = {
-        NotImplemented<decltype(HostTextPathSuite::GetTextPath)>::call<kGetTextPath, true>,
-        NotImplemented<decltype(HostTextPathSuite::GetTextPathArt)>::call<kGetTextPathArt, true>,
-    };
+    static const HostTextPathSuite suite = {GetTextPath, GetTextPathArt};
     return &suite;
 }
 

@@ -1,39 +1,174 @@
-// Not built yet: every operation is offered and answers kHostNotImplementedErr
-// (or an empty value), so that acquiring the suite succeeds.
-#include "simhost/suites/not_implemented.h"
+// AI Text Run: the characters, font size and paint of a text's runs.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "simhost/document/text_data.h"
+#include "simhost/host_call.h"
+#include "simhost/suites/art_handles.h"
 #include "simhost/suites/suite_tables.h"
 
 namespace simhost {
 
 namespace {
-constexpr char kGetFirstRun[] = "TextRun.GetFirstRun";
-constexpr char kGetNextRun[] = "TextRun.GetNextRun";
-constexpr char kInsertRun[] = "TextRun.InsertRun";
-constexpr char kSetRunCharacters[] = "TextRun.SetRunCharacters";
-constexpr char kSetRunCharacterCount[] = "TextRun.SetRunCharacterCount";
-constexpr char kGetRunCharacterCount[] = "TextRun.GetRunCharacterCount";
-constexpr char kGetRunCharacters[] = "TextRun.GetRunCharacters";
-constexpr char kGetRunFontSize[] = "TextRun.GetRunFontSize";
-constexpr char kSetRunFontSize[] = "TextRun.SetRunFontSize";
-constexpr char kGetRunPaintStyle[] = "TextRun.GetRunPaintStyle";
-constexpr char kSetRunPaintStyle[] = "TextRun.SetRunPaintStyle";
+
+TextData* as_text(HostArtRef ref)
+{
+    Art* art = as_art(ref);
+    return art ? live_text(*art) : nullptr;
+}
+
+TextRunData* as_run(HostTextRunRef ref)
+{
+    Art* art = as_art(ref);
+    TextData* text = art ? live_text(*art) : nullptr;
+    return text ? text->run(art) : nullptr;
+}
+
+HostErr HOST_API GetFirstRun(HostArtRef text_ref, HostTextRunRef* run)
+{
+    if (HostErr e = enter("TextRun.GetFirstRun", text_ref)) {
+        if (run) *run = nullptr;
+        return e;
+    }
+    if (!run) return kHostBadParameterErr;
+    *run = nullptr;
+    TextData* text = as_text(text_ref);
+    if (!text || text->runs.empty()) return kHostBadParameterErr;
+    *run = to_ref(text->runs.front().art);
+    return kHostNoErr;
+}
+
+// The run after run, or null after the last.
+HostErr HOST_API GetNextRun(HostTextRunRef run_ref, HostTextRunRef* next)
+{
+    if (HostErr e = enter("TextRun.GetNextRun", run_ref)) {
+        if (next) *next = nullptr;
+        return e;
+    }
+    if (!next) return kHostBadParameterErr;
+    *next = nullptr;
+    TextRunData* run = as_run(run_ref);
+    if (!run) return kHostBadParameterErr;
+    TextData& text = *run->art->text;
+    const auto index = static_cast<std::size_t>(run - text.runs.data());
+    if (index + 1 < text.runs.size()) *next = to_ref(text.runs[index + 1].art);
+    return kHostNoErr;
+}
+
+HostErr HOST_API InsertRun(HostArtRef text_ref, HostTextRunRef run_ref, HostTextRunRef* new_run)
+{
+    if (HostErr e = enter("TextRun.InsertRun", text_ref, run_ref)) {
+        if (new_run) *new_run = nullptr;
+        return e;
+    }
+    if (!new_run) return kHostBadParameterErr;
+    *new_run = nullptr;
+    TextData* text = as_text(text_ref);
+    TextRunData* run = as_run(run_ref);
+    if (!text || !run || run->art->text.get() != text) return kHostBadParameterErr;
+    return guarded([&] {
+        Document& document = SimHost::current().document();
+        const auto index = static_cast<std::size_t>(run - text->runs.data());
+        Art& handle = document.make(kHostTextArt);
+        handle.text = text->runs[index].art->text;
+        TextRunData made{&handle, "", run->font_size, run->paint};
+        text->runs.insert(text->runs.begin() + static_cast<std::ptrdiff_t>(index), std::move(made));
+        *new_run = to_ref(&handle);
+        return kHostNoErr;
+    });
+}
+
+HostErr HOST_API SetRunCharacters(HostTextRunRef run_ref, int32_t start, int16_t count, const char* characters)
+{
+    if (HostErr e = enter("TextRun.SetRunCharacters", run_ref, start, count, static_cast<const void*>(characters)))
+        return e;
+    TextRunData* run = as_run(run_ref);
+    if (!run || count < 0 || (count > 0 && !characters)) return kHostBadParameterErr;
+    if (start < 0 || static_cast<std::size_t>(start) > run->characters.size()) return kHostBadParameterErr;
+    return guarded([&] {
+        run->characters.resize(static_cast<std::size_t>(start));
+        run->characters.append(characters ? characters : "", static_cast<std::size_t>(count));
+        return kHostNoErr;
+    });
+}
+
+HostErr HOST_API SetRunCharacterCount(HostTextRunRef run_ref, int32_t count)
+{
+    if (HostErr e = enter("TextRun.SetRunCharacterCount", run_ref, count)) return e;
+    TextRunData* run = as_run(run_ref);
+    // Every run has its end, so a count covers at least that.
+    if (!run || count < 1) return kHostBadParameterErr;
+    return kHostNoErr;
+}
+
+// The number of characters in the run, counting its end.
+HostErr HOST_API GetRunCharacterCount(HostTextRunRef run_ref, int32_t* count)
+{
+    if (HostErr e = enter("TextRun.GetRunCharacterCount", run_ref)) return e;
+    TextRunData* run = as_run(run_ref);
+    if (!run || !count) return kHostBadParameterErr;
+    *count = static_cast<int32_t>(std::min<std::size_t>(run->characters.size(), INT32_MAX - 1)) + 1;
+    return kHostNoErr;
+}
+
+// The characters, zero-terminated, into a buffer of size bytes; longer runs
+// are cut.
+HostErr HOST_API GetRunCharacters(HostTextRunRef run_ref, char* characters, int32_t size)
+{
+    if (HostErr e = enter("TextRun.GetRunCharacters", run_ref, size)) return e;
+    TextRunData* run = as_run(run_ref);
+    if (!run || !characters || size <= 0) return kHostBadParameterErr;
+    const std::size_t n = std::min(run->characters.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(characters, run->characters.data(), n);
+    characters[n] = '\0';
+    return kHostNoErr;
+}
+
+HostErr HOST_API GetRunFontSize(HostTextRunRef run_ref, HostReal* size)
+{
+    if (HostErr e = enter("TextRun.GetRunFontSize", run_ref)) return e;
+    TextRunData* run = as_run(run_ref);
+    if (!run || !size) return kHostBadParameterErr;
+    *size = run->font_size;
+    return kHostNoErr;
+}
+
+HostErr HOST_API SetRunFontSize(HostTextRunRef run_ref, HostReal size)
+{
+    if (HostErr e = enter("TextRun.SetRunFontSize", run_ref, size)) return e;
+    TextRunData* run = as_run(run_ref);
+    if (!run || !std::isfinite(size) || size <= 0) return kHostBadParameterErr;
+    run->font_size = size;
+    return kHostNoErr;
+}
+
+HostErr HOST_API GetRunPaintStyle(HostTextRunRef run_ref, HostPathStyle* style)
+{
+    if (HostErr e = enter("TextRun.GetRunPaintStyle", run_ref)) return e;
+    TextRunData* run = as_run(run_ref);
+    if (!run || !style) return kHostBadParameterErr;
+    *style = run->paint;
+    return kHostNoErr;
+}
+
+HostErr HOST_API SetRunPaintStyle(HostTextRunRef run_ref, const HostPathStyle* style)
+{
+    if (HostErr e = enter("TextRun.SetRunPaintStyle", run_ref)) return e;
+    TextRunData* run = as_run(run_ref);
+    if (!run || !style) return kHostBadParameterErr;
+    run->paint = *style;
+    return kHostNoErr;
+}
+
 } // namespace
 
 const HostTextRunSuite* text_run_suite()
 {
-    static const HostTextRunSuite suite = {
-        NotImplemented<decltype(HostTextRunSuite::GetFirstRun)>::call<kGetFirstRun, true>,
-        NotImplemented<decltype(HostTextRunSuite::GetNextRun)>::call<kGetNextRun, true>,
-        NotImplemented<decltype(HostTextRunSuite::InsertRun)>::call<kInsertRun, true>,
-        NotImplemented<decltype(HostTextRunSuite::SetRunCharacters)>::call<kSetRunCharacters, true>,
-        NotImplemented<decltype(HostTextRunSuite::SetRunCharacterCount)>::call<kSetRunCharacterCount, true>,
-        NotImplemented<decltype(HostTextRunSuite::GetRunCharacterCount)>::call<kGetRunCharacterCount, true>,
-        NotImplemented<decltype(HostTextRunSuite::GetRunCharacters)>::call<kGetRunCharacters, true>,
-        NotImplemented<decltype(HostTextRunSuite::GetRunFontSize)>::call<kGetRunFontSize, true>,
-        NotImplemented<decltype(HostTextRunSuite::SetRunFontSize)>::call<kSetRunFontSize, true>,
-        NotImplemented<decltype(HostTextRunSuite::GetRunPaintStyle)>::call<kGetRunPaintStyle, true>,
-        NotImplemented<decltype(HostTextRunSuite::SetRunPaintStyle)>::call<kSetRunPaintStyle, true>,
-    };
+    static const HostTextRunSuite suite = {GetFirstRun,          GetNextRun,          InsertRun,
+                                           SetRunCharacters,     SetRunCharacterCount, GetRunCharacterCount,
+                                           GetRunCharacters,     GetRunFontSize,      SetRunFontSize,
+                                           GetRunPaintStyle,     SetRunPaintStyle};
     return &suite;
 }
 
