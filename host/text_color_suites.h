@@ -32,6 +32,7 @@ typedef struct HostTextRunSuite {
     /* The first run of a text object.  A new text object has one empty run
      * in the host's default font and size. */
     HostErr (HOST_API *GetFirstRun)(HostArtRef text, HostTextRunRef* run);
+    /* The run after run in reading order; null after the last. */
     HostErr (HOST_API *GetNextRun)(HostTextRunRef run, HostTextRunRef* next);
     /* A new empty run ahead of run, in run's font, size and paint. */
     HostErr (HOST_API *InsertRun)(HostArtRef text, HostTextRunRef run, HostTextRunRef* new_run);
@@ -40,11 +41,15 @@ typedef struct HostTextRunSuite {
     /* The number of characters in the run, counting its end; the run's
      * length stays as its characters make it. */
     HostErr (HOST_API *SetRunCharacterCount)(HostTextRunRef run, int32_t count);
+    /* The number of characters in the run, counting its end. */
     HostErr (HOST_API *GetRunCharacterCount)(HostTextRunRef run, int32_t* count);
+    /* The characters, zero-terminated, into a buffer of size bytes; longer
+     * runs are cut. */
     HostErr (HOST_API *GetRunCharacters)(HostTextRunRef run, char* characters, int32_t size);
     HostErr (HOST_API *GetRunFontSize)(HostTextRunRef run, HostReal* size);
     /* A size of 0 or less: kHostBadParameterErr. */
     HostErr (HOST_API *SetRunFontSize)(HostTextRunRef run, HostReal size);
+    /* The run's fill and stroke, as a path's style record. */
     HostErr (HOST_API *GetRunPaintStyle)(HostTextRunRef run, HostPathStyle* style);
     HostErr (HOST_API *SetRunPaintStyle)(HostTextRunRef run, const HostPathStyle* style);
 } HostTextRunSuite;
@@ -53,6 +58,7 @@ typedef struct HostTextRunSuite {
 #define kHostTextPathSuiteName "AI Text Path Suite"
 #define kHostTextPathSuiteVersion 4
 typedef struct HostTextPathSuite {
+    /* Not a text object: kHostBadParameterErr. */
     HostErr (HOST_API *GetTextPath)(HostArtRef text, HostTextPathRef* path);
     /* The text path as an art object: moving it moves its text once. */
     HostErr (HOST_API *GetTextPathArt)(HostTextPathRef path, HostArtRef* art);
