@@ -11,7 +11,7 @@ namespace simhost::fixtures {
 
 // A point text object of one run, its baseline starting at origin and
 // running to the right, on top of the current layer (or inside container).
-Art& add_text(Document& document, std::string_view characters, HostReal size = 12, HostPoint origin = {0, 0},
-              Art* container = nullptr);
+Art& add_point_text(Document& document, std::string_view characters, HostReal size = 12,
+                    HostPoint origin = {0, 0}, Art* container = nullptr);
 
 } // namespace simhost::fixtures

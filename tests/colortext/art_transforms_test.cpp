@@ -52,7 +52,7 @@ TEST_F(ArtTransforms, TranslateMovesEveryLeafAtAnyDepth)
     Art& member_a = fx::add_rect(doc(), {100, 200, 150, 100}, fx::filled(), &compound);
     Art& member_b = fx::add_rect(doc(), {110, 190, 140, 110}, fx::filled(), &compound);
     Art& plugin = fx::add_plugin_object(doc(), {-30, -10, -20, -20}, &inner);
-    Art& text = fx::add_text(doc(), "Label", 10, {300, 300}, &outer);
+    Art& text = fx::add_point_text(doc(), "Label", 10, {300, 300}, &outer);
 
     const std::vector<Art*> leaves = {&rect, &deep, &member_a, &member_b, &plugin, &text};
     std::vector<HostRect> before;
@@ -89,7 +89,7 @@ TEST_F(ArtTransforms, APlugInObjectWithoutResultArtFailsTheWalk)
 
 TEST_F(ArtTransforms, RotateBy90TurnsTextAQuarterTurnCounterclockwiseAboutItsCentre)
 {
-    Art& text = fx::add_text(doc(), "Job 1234", 12, {100, 100});
+    Art& text = fx::add_point_text(doc(), "Job 1234", 12, {100, 100});
     const HostRect before = fx::bounds(text);
     ASSERT_GT(width(before), height(before));
 

@@ -32,7 +32,7 @@ TEST_F(Distortion, EveryKindOfObjectScalesAboutTheBaseLine)
         Art& compound = fx::add_compound_path(doc());
         fx::add_rect(doc(), {100, 400, 200, 300}, fx::filled(), &compound);
         fx::add_rect(doc(), {120, 380, 180, 320}, fx::filled(), &compound);
-        Art& text = fx::add_text(doc(), "Job 1", 12, {0, 500});
+        Art& text = fx::add_point_text(doc(), "Job 1", 12, {0, 500});
         Art& below = fx::add_rect(doc(), {0, -100, 30, -120});
         Art& plugin = fx::add_plugin_object(doc(), {300, 80, 340, 40});
 
@@ -52,7 +52,7 @@ TEST_F(Distortion, EveryKindOfObjectScalesAboutTheBaseLine)
 TEST_F(Distortion, FactorOneChangesNothing)
 {
     Art& rect = fx::add_rect(doc(), {10, 200, 60, 100}, fx::stroked(2));
-    Art& text = fx::add_text(doc(), "Label", 12, {5, 5});
+    Art& text = fx::add_point_text(doc(), "Label", 12, {5, 5});
     const HostRect rect_before = fx::bounds(rect), text_before = fx::bounds(text);
     apply_distortion(1, 37);
     expect_rect(fx::bounds(rect), rect_before.left, rect_before.top, rect_before.right, rect_before.bottom, 0);

@@ -149,7 +149,7 @@ TEST_F(JobText, EachFailureShowsItsStep)
 
 TEST_F(JobText, FailuresAreReturnedAsTheHostsCode)
 {
-    Art& text = fx::add_text(doc(), "", 12);
+    Art& text = fx::add_point_text(doc(), "", 12);
     HostTextRunRef run = simhost::to_ref(text.text->runs.front().art);
     host.faults.fail("TextRun.SetRunFontSize", 1, kHostOutOfMemoryErr);
     EXPECT_EQ(filltextrun("x", 12, 0, nullptr, run), kHostOutOfMemoryErr);

@@ -203,7 +203,7 @@ TEST_F(TextModel, EveryHandleMovesTheSameTextOnce)
 
 TEST_F(TextModel, BoundsFollowRotationAndScale)
 {
-    Art& text = fx::add_text(host.document(), "Label", 10, {100, 50});
+    Art& text = fx::add_point_text(host.document(), "Label", 10, {100, 50});
     const HostRect flat = bounds_of(simhost::to_ref(&text));
     const HostReal w = flat.right - flat.left;
     const HostReal asc = static_cast<HostReal>(font.ascent * 10 / 1000);
@@ -223,7 +223,7 @@ TEST_F(TextModel, BoundsFollowRotationAndScale)
 
 TEST_F(TextModel, ADuplicateHasTextOfItsOwn)
 {
-    Art& text = fx::add_text(host.document(), "Original", 10, {5, 5});
+    Art& text = fx::add_point_text(host.document(), "Original", 10, {5, 5});
     Art& copy = host.document().duplicate(text);
     ASSERT_EQ(host.document().place(copy, kHostPlaceAboveAll, nullptr), kHostNoErr);
     ASSERT_NE(copy.text, text.text);
