@@ -8,7 +8,7 @@
 
 #include "common/suites.h"
 
-/* Object, fill gradients, fill patterns, stroke patterns and line widths. */
+// Object, fill gradients, fill patterns, stroke patterns and line widths.
 #define kTransformFlags                                                                                   \
     (kHostTransformObjects | kHostTransformFillGradients | kHostTransformFillPatterns |                  \
      kHostTransformStrokePatterns | kHostTransformLineWidths)
@@ -44,16 +44,16 @@ HostErr transform_art(HostArtRef art, HostReal dx, HostReal dy, HostReal angle, 
     return sTransformArt->TransformArt(art, &m, line_scale, kTransformFlags);
 }
 
-/* What a walk does to the container itself and to every leaf. */
+// What a walk does to the container itself and to every leaf.
 typedef HostErr (*ArtStep)(HostArtRef art, HostReal a, HostReal b);
 
-/* Applies step to art and, for groups and compound paths, to every member
- * at every depth, and for plug-in objects to the art they hold.  The first
- * failure stops the walk. */
+// Applies step to art and, for groups and compound paths, to every member
+// at every depth, and for plug-in objects to the art they hold.  The first
+// failure stops the walk.
 static HostErr walk_art(HostArtRef art, ArtStep step, HostReal a, HostReal b)
 {
     HostArtType type = 0;
-    static_cast<void>(sArt->GetArtType(art, &type)); /* a failed query walks art as a leaf */
+    static_cast<void>(sArt->GetArtType(art, &type)); // a failed query walks art as a leaf
 
     if (type == kHostGroupArt || type == kHostCompoundPathArt) {
         HostErr error = step(art, a, b);
@@ -109,7 +109,7 @@ HostErr rotate_about_center(HostArtRef* list, int32_t count, HostReal angle)
         result = transform_art(list[i], 0, 0, angle / 180 * 3.1415927f, 1, 1);
         if (result || d.h == 0) continue;
 
-        /* Carry the object around the pivot by the same angle. */
+        // Carry the object around the pivot by the same angle.
         const HostReal r = std::sqrt(d.h * d.h + d.v * d.v);
         const HostReal direction = static_cast<HostReal>(std::atan(static_cast<double>(d.v / d.h)) / 0.017453292519444445);
         const HostReal beta = (direction + angle) * 3.1415927f / 180;

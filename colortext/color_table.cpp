@@ -19,9 +19,9 @@ void reset_color_table(void)
     ColorTable.count = 0;
 }
 
-/* Appends the one space that separates names written one after another;
- * an unnamed swatch reads "? ".  The host wrote at most 58 characters into
- * the 59 bytes it was given, so the space and the terminator fit the slot. */
+// Appends the one space that separates names written one after another;
+// an unnamed swatch reads "? ".  The host wrote at most 58 characters into
+// the 59 bytes it was given, so the space and the terminator fit the slot.
 static void finish_name(char* name)
 {
     name[kColorNameSize - 2] = '\0';
@@ -34,8 +34,8 @@ static void finish_name(char* name)
     name[length + 1] = '\0';
 }
 
-/* A name of two or more lines keeps its first line and its space.  A line
- * feed in the first place stays. */
+// A name of two or more lines keeps its first line and its space.  A line
+// feed in the first place stays.
 static void keep_first_line(char* name)
 {
     char* feed = name[0] ? std::strchr(name + 1, '\n') : nullptr;
@@ -58,7 +58,7 @@ void name_colors(void)
 
     for (int32_t i = 0; i < count; ++i) {
         HostSwatchRef swatch = sSwatchList->GetNthSwatch(list, i);
-        /* Read into locals: a failing entry keeps what it held. */
+        // Read into locals: a failing entry keeps what it held.
         HostColor color = {};
         if (sSwatchList->GetSwatchColor(swatch, &color)) {
             show_message("Problem with name_colors(%d)", 1);
@@ -84,7 +84,7 @@ void drop_special_colors(void)
     while (i < ColorTable.count) {
         const char* name = ColorTable.names[i];
         if (has_prefix(name, "[None]", 6) || has_prefix(name, "[Registration]", 14)) {
-            /* The last entry takes the removed one's place. */
+            // The last entry takes the removed one's place.
             const int32_t last = ColorTable.count - 1;
             if (i != last) {
                 std::memcpy(ColorTable.names[i], ColorTable.names[last], kColorNameSize);

@@ -11,14 +11,14 @@
 #include "common/message_buffer.h"
 #include "common/suites.h"
 
-/* Rectangles that make up one entry's band. */
+// Rectangles that make up one entry's band.
 #define kChipsPerColor 5
 
 int32_t draw_colors_list(HostReal x, HostReal low, HostReal high, HostReal chip_width, HostReal text_size,
                          HostBool inset)
 {
-    /* A failing colors list must not stop the run: its routines report
-     * their own failures. */
+    // A failing colors list must not stop the run: its routines report
+    // their own failures.
     if (inset)
         static_cast<void>(insert_colors_inset(x, low, chip_width, text_size, 1));
     else
@@ -30,7 +30,7 @@ HostErr insert_colors_inset(HostReal x, HostReal v, HostReal ignored, HostReal s
 {
     static_cast<void>(ignored);
     name_colors();
-    /* With no entry there is nothing to write. */
+    // With no entry there is nothing to write.
     if (ColorTable.count <= 0) return kHostNoErr;
 
     const int32_t whole_size = whole_points(size);
@@ -38,8 +38,8 @@ HostErr insert_colors_inset(HostReal x, HostReal v, HostReal ignored, HostReal s
     HostArtRef object = nullptr;
     HostErr error = sArt->NewArt(kHostTextArt, kHostPlaceAboveAll, nullptr, &object);
 
-    /* The runs are filled from the last entry back, each new one ahead of
-     * the one before, so that they read in table order. */
+    // The runs are filled from the last entry back, each new one ahead of
+    // the one before, so that they read in table order.
     int32_t entry = ColorTable.count - 1;
     HostTextRunRef run = nullptr;
     if (!error) {
@@ -93,8 +93,8 @@ HostErr insert_colors_offset(HostReal x, HostReal low, HostReal high, HostReal w
         if (error) return error;
 
         if (k % kChipsPerColor == 0) {
-            /* The name stands half a text size right of the chips, its top
-             * three text sizes below the top of its band. */
+            // The name stands half a text size right of the chips, its top
+            // three text sizes below the top of its band.
             char name[80];
             std::snprintf(name, sizeof name, "%s", ColorTable.names[entry]);
             insert_string(name, whole_points(size), whole_points(x + width + size / 2),

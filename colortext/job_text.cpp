@@ -35,8 +35,8 @@ void insert_string(const char* text, int32_t size, int32_t x, int32_t y, int16_t
 HostErr filltextrun(const char* text, int32_t size, int16_t white, const HostColor* color, HostTextRunRef run)
 {
     if (!text) text = "";
-    /* The host takes the count as 16 bits; a longer text is cut rather
-     * than passed as a negative count. */
+    // The host takes the count as 16 bits; a longer text is cut rather
+    // than passed as a negative count.
     size_t length = std::strlen(text);
     if (length > INT16_MAX - 1) length = INT16_MAX - 1;
     const int16_t n = static_cast<int16_t>(length);
@@ -81,8 +81,8 @@ HostErr filltextrun(const char* text, int32_t size, int16_t white, const HostCol
     return error;
 }
 
-/* The offset that puts the bounds' left edge at x and their top edge (or,
- * for vertical text, their bottom edge) at y. */
+// The offset that puts the bounds' left edge at x and their top edge (or,
+// for vertical text, their bottom edge) at y.
 static HostPoint offset_to_anchor(const HostRect* bounds, int32_t x, int32_t y, int16_t vertical)
 {
     HostPoint offset;

@@ -20,9 +20,9 @@ void apply_distortion(HostReal factor, HostReal base)
         HostRect bounds;
         error = sArt->GetArtBounds(art, &bounds);
         if (error) break;
-        /* Scaled about its own centre c, the object must also move by
-         * (factor - 1)(c - base) for its centre to land where a scale about
-         * the base line would put it. */
+        // Scaled about its own centre c, the object must also move by
+        // (factor - 1)(c - base) for its centre to land where a scale about
+        // the base line would put it.
         const HostReal height = bounds.top - bounds.bottom;
         const HostReal shift = (factor - 1) * (bounds.top - base) - (factor - 1) * height / 2;
         error = transform_art(art, 0, 0, 0, 1, factor);
