@@ -15,23 +15,28 @@ namespace simhost {
 
 namespace {
 
-std::vector<Swatch>& current_swatches() { return SimHost::current().document().swatches(); }
+// Null when no document is open.
+std::vector<Swatch>* current_swatches()
+{
+    SimHost& host = SimHost::current();
+    return host.has_document() ? &host.document().swatches() : nullptr;
+}
 
 HostSwatchListRef list_ref(std::vector<Swatch>& swatches) { return reinterpret_cast<HostSwatchListRef>(&swatches); }
 
 std::vector<Swatch>* as_list(HostSwatchListRef ref)
 {
-    std::vector<Swatch>& swatches = current_swatches();
-    return ref == list_ref(swatches) ? &swatches : nullptr;
+    std::vector<Swatch>* swatches = current_swatches();
+    return swatches && ref == list_ref(*swatches) ? swatches : nullptr;
 }
 
 const Swatch* as_swatch(HostSwatchRef ref)
 {
-    const std::vector<Swatch>& swatches = current_swatches();
+    const std::vector<Swatch>* swatches = current_swatches();
     const Swatch* swatch = reinterpret_cast<const Swatch*>(ref);
-    if (!swatch || swatches.empty()) return nullptr;
+    if (!swatch || !swatches || swatches->empty()) return nullptr;
     const std::less<const Swatch*> before;
-    if (before(swatch, swatches.data()) || !before(swatch, swatches.data() + swatches.size())) return nullptr;
+    if (before(swatch, swatches->data()) || !before(swatch, swatches->data() + swatches->size())) return nullptr;
     return swatch;
 }
 
@@ -44,7 +49,9 @@ HostErr HOST_API GetSwatchList(HostDocumentRef document, HostSwatchListRef* list
     if (!list) return kHostBadParameterErr;
     *list = nullptr;
     return guarded([&] {
-        Document& current = SimHost::current().document();
+        SimHost& host = SimHost::current();
+        if (!host.has_document()) return kHostCantErr;
+        Document& current = host.document();
         // Only the current document is open in this host.
         if (document && document != reinterpret_cast<HostDocumentRef>(&current)) return kHostBadParameterErr;
         *list = list_ref(current.swatches());

@@ -67,10 +67,12 @@ HostErr HOST_API InsertRun(HostArtRef text_ref, HostTextRunRef run_ref, HostText
     TextData* text = as_text(text_ref);
     TextRunData* run = as_run(run_ref);
     if (!text || !run || run->art->text.get() != text) return kHostBadParameterErr;
+    // The new run belongs where its text does.
+    Document* document = text->object->document;
+    if (!document) return kHostCantErr;
     return guarded([&] {
-        Document& document = SimHost::current().document();
         const auto index = static_cast<std::size_t>(run - text->runs.data());
-        Art& handle = document.make(kHostTextArt);
+        Art& handle = document->make(kHostTextArt);
         handle.text = text->runs[index].art->text;
         TextRunData made{&handle, "", run->font_size, run->paint};
         text->runs.insert(text->runs.begin() + static_cast<std::ptrdiff_t>(index), std::move(made));

@@ -67,6 +67,13 @@ TEST_F(HostSuites, HandlesThatAreNotTheCurrentDocumentsAreRefused)
     EXPECT_EQ(swatches().GetSwatchColor(nullptr, &color), kHostBadParameterErr);
     int dummy = 0;
     EXPECT_EQ(swatches().GetSwatchList(reinterpret_cast<HostDocumentRef>(&dummy), &list), kHostBadParameterErr);
+
+    // With no document open there is no list.
+    host.set_document(nullptr);
+    EXPECT_EQ(swatches().GetSwatchList(nullptr, &list), kHostCantErr);
+    EXPECT_EQ(list, nullptr);
+    EXPECT_EQ(swatches().CountSwatches(list), 0);
+    EXPECT_EQ(swatches().GetSwatchColor(swatch, &color), kHostBadParameterErr);
 }
 
 TEST_F(HostSuites, TransformFlagsDecideWhatMoves)
