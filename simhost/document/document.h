@@ -14,6 +14,22 @@
 
 namespace simhost {
 
+// The paint style a new document starts with: a white fill and a black
+// stroke of 1 point, both painted.
+inline HostPathStyle default_shape_style()
+{
+    HostPathStyle style{};
+    style.fill_paint = true;
+    style.fill.color.kind = kHostFourColor;
+    style.stroke_paint = true;
+    style.stroke.color.kind = kHostFourColor;
+    style.stroke.color.c.four.black = 1;
+    style.stroke.width = 1;
+    style.stroke.miter_limit = 4;
+    style.resolution = 800;
+    return style;
+}
+
 struct Swatch {
     std::string name;
     HostColor color{};
@@ -86,6 +102,9 @@ public:
 
     int16_t ruler_units() const { return ruler_units_; }
     void set_ruler_units(int16_t units) { ruler_units_ = units; }
+
+    // The host's current paint style, which new rectangles and ovals take.
+    HostPathStyle shape_style = default_shape_style();
 
     // Page size in points, for the exports.
     HostRect page{0, 792, 612, 0};

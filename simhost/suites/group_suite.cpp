@@ -1,21 +1,41 @@
-// Not built yet: every operation is offered and answers kHostNotImplementedErr
-// (or an empty value), so that acquiring the suite succeeds.
-#include "simhost/suites/not_implemented.h"
+// AI Group: whether a group clips its members.
+#include "simhost/host_call.h"
+#include "simhost/suites/art_handles.h"
 #include "simhost/suites/suite_tables.h"
 
 namespace simhost {
 
 namespace {
-constexpr char kGetGroupClipped[] = "Group.GetGroupClipped";
-constexpr char kSetGroupClipped[] = "Group.SetGroupClipped";
+
+Art* as_group(HostArtRef ref)
+{
+    Art* art = as_art(ref);
+    return art && art->type == kHostGroupArt && !art->is_root() ? art : nullptr;
+}
+
+HostErr HOST_API GetGroupClipped(HostArtRef ref, HostBool* clipped)
+{
+    if (HostErr e = enter("Group.GetGroupClipped", ref)) return e;
+    Art* group = as_group(ref);
+    if (!group || !clipped) return kHostBadParameterErr;
+    *clipped = group->clipped;
+    return kHostNoErr;
+}
+
+HostErr HOST_API SetGroupClipped(HostArtRef ref, HostBool clipped)
+{
+    if (HostErr e = enter("Group.SetGroupClipped", ref, clipped)) return e;
+    Art* group = as_group(ref);
+    if (!group) return kHostBadParameterErr;
+    group->clipped = clipped != 0;
+    return kHostNoErr;
+}
+
 } // namespace
 
 const HostGroupSuite* group_suite()
 {
-    static const HostGroupSuite suite = {
-        NotImplemented<decltype(HostGroupSuite::GetGroupClipped)>::call<kGetGroupClipped, true>,
-        NotImplemented<decltype(HostGroupSuite::SetGroupClipped)>::call<kSetGroupClipped, true>,
-    };
+    static const HostGroupSuite suite = {GetGroupClipped, SetGroupClipped};
     return &suite;
 }
 

@@ -1,21 +1,64 @@
-// Not built yet: every operation is offered and answers kHostNotImplementedErr
-// (or an empty value), so that acquiring the suite succeeds.
-#include "simhost/suites/not_implemented.h"
+// AI Shape Construction: rectangles and ovals from their edges, as new paths
+// on top of the current layer in the host's current paint style.
+#include <cmath>
+
+#include "simhost/document/new_art.h"
+#include "simhost/document/shapes.h"
+#include "simhost/host_call.h"
+#include "simhost/suites/art_handles.h"
 #include "simhost/suites/suite_tables.h"
 
 namespace simhost {
 
 namespace {
-constexpr char kNewRect[] = "ShapeConstruction.NewRect";
-constexpr char kNewOval[] = "ShapeConstruction.NewOval";
+
+using Outline = std::vector<HostPathSegment> (*)(HostReal, HostReal, HostReal, HostReal, bool);
+
+HostErr new_shape(Outline outline, HostReal top, HostReal left, HostReal bottom, HostReal right, HostBool reversed,
+                  HostArtRef* art)
+{
+    if (!art) return kHostBadParameterErr;
+    *art = nullptr;
+    if (!std::isfinite(top) || !std::isfinite(left) || !std::isfinite(bottom) || !std::isfinite(right))
+        return kHostBadParameterErr;
+    return guarded([&] {
+        Document& document = SimHost::current().document();
+        auto segments = outline(top, left, bottom, right, reversed != 0);
+        Art* made = nullptr;
+        if (HostErr error = new_art(document, kHostPathArt, kHostPlaceAboveAll, nullptr, &made)) return error;
+        made->segments = std::move(segments);
+        made->closed = true;
+        made->style = document.shape_style;
+        *art = to_ref(made);
+        return kHostNoErr;
+    });
+}
+
+HostErr HOST_API NewRect(HostReal top, HostReal left, HostReal bottom, HostReal right, HostBool reversed,
+                         HostArtRef* art)
+{
+    if (HostErr e = enter("ShapeConstruction.NewRect", top, left, bottom, right, reversed)) {
+        if (art) *art = nullptr;
+        return e;
+    }
+    return new_shape(rectangle_segments, top, left, bottom, right, reversed, art);
+}
+
+HostErr HOST_API NewOval(HostReal top, HostReal left, HostReal bottom, HostReal right, HostBool reversed,
+                         HostArtRef* art)
+{
+    if (HostErr e = enter("ShapeConstruction.NewOval", top, left, bottom, right, reversed)) {
+        if (art) *art = nullptr;
+        return e;
+    }
+    return new_shape(oval_segments, top, left, bottom, right, reversed, art);
+}
+
 } // namespace
 
 const HostShapeConstructionSuite* shape_construction_suite()
 {
-    static const HostShapeConstructionSuite suite = {
-        NotImplemented<decltype(HostShapeConstructionSuite::NewRect)>::call<kNewRect, true>,
-        NotImplemented<decltype(HostShapeConstructionSuite::NewOval)>::call<kNewOval, true>,
-    };
+    static const HostShapeConstructionSuite suite = {NewRect, NewOval};
     return &suite;
 }
 
