@@ -1,5 +1,6 @@
 #include "marks/registration_color.h"
 
+#include "common/message_buffer.h"
 #include "common/suites.h"
 
 HostErr get_registration_color(HostColor* color)
@@ -8,6 +9,13 @@ HostErr get_registration_color(HostColor* color)
     HostErr error = sSwatchList->GetSwatchList(nullptr, &list);
     if (error) return error;
     return sSwatchList->GetSwatchColor(sSwatchList->GetNthSwatch(list, 1), color);
+}
+
+HostErr fetch_registration_color(HostColor* color)
+{
+    HostErr error = get_registration_color(color);
+    if (error) show_message("Problem with the [Registration] Swatch.  Please check that it's defined.");
+    return error;
 }
 
 HostColor white_color(void)

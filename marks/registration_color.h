@@ -8,6 +8,11 @@
  * shows nothing; callers show their own message. */
 HostErr get_registration_color(HostColor* color);
 
+/* The same for a routine about to draw with it: on failure shows "Problem
+ * with the [Registration] Swatch.  Please check that it's defined." and
+ * answers the host's code; the routine then draws nothing more. */
+HostErr fetch_registration_color(HostColor* color);
+
 /* White: the four-color kind with every component 0. */
 HostColor white_color(void);
 

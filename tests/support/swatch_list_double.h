@@ -1,0 +1,26 @@
+// A stand-in for the host's swatch list while that suite is still being
+// built: it reads the current document's swatches, and records and fails
+// under the host's own operation names, so tests written against it keep
+// their meaning when the real suite takes over.
+#pragma once
+
+#include "host/host.h"
+
+namespace testing_support {
+
+const HostSwatchListSuite* swatch_list_double();
+
+// Points the plug-in's swatch list at the stand-in for the scope (after the
+// suites are held).
+class SwatchListDouble {
+public:
+    SwatchListDouble();
+    ~SwatchListDouble();
+    SwatchListDouble(const SwatchListDouble&) = delete;
+    SwatchListDouble& operator=(const SwatchListDouble&) = delete;
+
+private:
+    const HostSwatchListSuite* saved_;
+};
+
+} // namespace testing_support
