@@ -62,7 +62,7 @@ inline std::vector<HostPoint> target_centres(const std::vector<simhost::Art*>& o
     std::vector<HostPoint> out;
     for (const simhost::Art* art : objects)
         if (kind_of(*art) == "square") {
-            const HostRect box = testing_support::anchor_box(*art);
+            const HostRect box = testing_support::outline_box(*art);
             out.push_back({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
         }
     return out;

@@ -40,8 +40,8 @@ TEST(PlaceMarksHorizontal, BarsRunAboveAndBelowTheGridPastItsEnds)
     EXPECT_EQ(place(job), kHostNoErr);
     const auto made = host.objects();
     ASSERT_EQ(kinds(made), (std::vector<std::string>{"bar", "bar"}));
-    marks_testing::expect_box(testing_support::anchor_box(*made[0]), -15, 100 + 4 + 9, 320 + 15, 100 + 4);
-    marks_testing::expect_box(testing_support::anchor_box(*made[1]), -15, -4, 320 + 15, -4 - 9);
+    marks_testing::expect_box(testing_support::outline_box(*made[0]), -15, 100 + 4 + 9, 320 + 15, 100 + 4);
+    marks_testing::expect_box(testing_support::outline_box(*made[1]), -15, -4, 320 + 15, -4 - 9);
 }
 
 struct LineCase {
@@ -154,7 +154,7 @@ TEST(PlaceMarksHorizontal, AFailingBarDoesNotStopTheOther)
     EXPECT_EQ(place(job), kHostNoErr);
     const auto made = host.objects();
     ASSERT_EQ(made.size(), 1u);
-    EXPECT_LT(testing_support::anchor_box(*made[0]).top, kDieBottom) << "the lower bar stands";
+    EXPECT_LT(testing_support::outline_box(*made[0]).top, kDieBottom) << "the lower bar stands";
     EXPECT_EQ(host.host.alerts.size(), 1u);
 }
 

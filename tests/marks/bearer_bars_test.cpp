@@ -180,7 +180,7 @@ TEST_F(BearerBars, TractorBarsAreChevronsEveryFourAndAHalfPointsInClippedGroups)
             EXPECT_TRUE(outline.style.clip);
             EXPECT_FALSE(outline.style.fill_paint);
             EXPECT_FALSE(outline.style.stroke_paint);
-            const HostRect box = testing_support::anchor_box(outline);
+            const HostRect box = testing_support::outline_box(outline);
             marks_testing::expect_box(box, centre[side] - W / 2, c.top + c.extend, centre[side] + W / 2,
                                       c.bottom - c.extend);
         }

@@ -9,7 +9,7 @@ using marks_testing::kRegistrationMessage;
 using marks_testing::MarksHost;
 using marks_testing::MarksTest;
 using simhost::Art;
-using testing_support::anchor_box;
+using testing_support::outline_box;
 using testing_support::same_color;
 
 namespace {
@@ -24,7 +24,7 @@ struct Tick {
 };
 Tick tick_of(const Art& path)
 {
-    const HostRect box = anchor_box(path);
+    const HostRect box = outline_box(path);
     return {box.left, box.top, box.right, box.bottom};
 }
 std::vector<Tick> ticks(MarksHost& host)

@@ -9,7 +9,7 @@ using marks_testing::expect_line;
 using marks_testing::kRegistrationMessage;
 using marks_testing::MarksTest;
 using simhost::Art;
-using testing_support::anchor_box;
+using testing_support::outline_box;
 using testing_support::same_color;
 using testing_support::white;
 
@@ -70,7 +70,7 @@ TEST_F(RegMarks, InsetTargetIsASquareACircleAndACrossCentredInTheBar)
         ASSERT_EQ(made.size(), 4u);
         const HostReal d = side.d;
 
-        const HostRect square = anchor_box(*made[0]);
+        const HostRect square = outline_box(*made[0]);
         expect_box(square, std::min(out(d, 0.09f), out(d, 0.91f)), v + 3.69f, std::max(out(d, 0.09f), out(d, 0.91f)),
                    v - 3.69f);
         EXPECT_NEAR(square.right - square.left, 7.38f, 1e-4);
@@ -78,7 +78,7 @@ TEST_F(RegMarks, InsetTargetIsASquareACircleAndACrossCentredInTheBar)
         EXPECT_NEAR(std::min(std::abs(square.left - h), std::abs(square.right - h)), 0.81f, 1e-4)
             << "a strip of the bar beside the square";
 
-        const HostRect circle = anchor_box(*made[1]);
+        const HostRect circle = outline_box(*made[1]);
         ASSERT_EQ(made[1]->segments.size(), 4u);
         EXPECT_FALSE(made[1]->segments[0].corner) << "an oval";
         EXPECT_NEAR(circle.right - circle.left, 5.58f, 1e-4);
@@ -98,7 +98,7 @@ TEST_F(RegMarks, InsetTargetsOfBothSidesAreMirrorImages)
     const auto made = objects();
     ASSERT_EQ(made.size(), 8u);
     for (int i = 0; i < 4; ++i) {
-        const HostRect left = anchor_box(*made[i]), right = anchor_box(*made[i + 4]);
+        const HostRect left = outline_box(*made[i]), right = outline_box(*made[i + 4]);
         EXPECT_NEAR(h - left.left, right.right - h, 1e-4) << i;
         EXPECT_NEAR(h - left.right, right.left - h, 1e-4) << i;
         EXPECT_EQ(left.top, right.top);
@@ -165,9 +165,9 @@ TEST_F(RegMarks, CenteredTargetIsTheInsetTargetAboutThePoint)
     draw_reg_mark_centered(S, h, v, weight);
     const auto made = objects();
     ASSERT_EQ(made.size(), 4u);
-    expect_box(anchor_box(*made[0]), h - 3.69f, v + 3.69f, h + 3.69f, v - 3.69f);
+    expect_box(outline_box(*made[0]), h - 3.69f, v + 3.69f, h + 3.69f, v - 3.69f);
     expect_knockout(*made[0]);
-    expect_box(anchor_box(*made[1]), h - 2.79f, v + 2.79f, h + 2.79f, v - 2.79f);
+    expect_box(outline_box(*made[1]), h - 2.79f, v + 2.79f, h + 2.79f, v - 2.79f);
     expect_stroke(*made[1]);
     expect_line(*made[2], {h - S / 2, v}, {h + S / 2, v});
     expect_line(*made[3], {h, v - S / 2}, {h, v + S / 2});

@@ -76,7 +76,7 @@ TEST(RunningLines, ARunningLineWithItsShadowsOffsetLiesOnTopOfIt)
     const auto made = host.objects();
     ASSERT_EQ(made.size(), 4u);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(testing_support::anchor_box(*made[i]).left, testing_support::anchor_box(*made[i + 2]).left);
+        EXPECT_EQ(testing_support::outline_box(*made[i]).left, testing_support::outline_box(*made[i + 2]).left);
         EXPECT_TRUE(same_color(made[i]->style.stroke.color, white()));
         EXPECT_TRUE(same_color(made[i + 2]->style.stroke.color, host.registration()));
     }

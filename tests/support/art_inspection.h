@@ -1,23 +1,20 @@
 // Reading what a document holds after a call: its objects in paint order,
-// the anchors of paths, colors.
+// their outlines as the host measures them, colors.
 #pragma once
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "host/types.h"
 #include "simhost/document/document.h"
+#include "simhost/fixtures.h"
 
 namespace testing_support {
 
 // The objects at the top of the current layer, bottom first.
 inline std::vector<simhost::Art*> layer_objects(simhost::Document& document)
 {
-    std::vector<simhost::Art*> objects;
-    for (simhost::Art* art = document.current_layer().root->first_child; art; art = art->next)
-        objects.push_back(art);
-    return objects;
+    return simhost::fixtures::top_level(document);
 }
 
 // The members of a group, bottom first.
@@ -38,20 +35,10 @@ inline std::vector<simhost::Art*> all_paths(simhost::Document& document)
     return paths;
 }
 
-// The box of a path's anchors: for the host's rectangles, lines and ovals,
-// their geometric bounds.
-inline HostRect anchor_box(const simhost::Art& path)
+// The outline's own extent, curves included, without the stroke.
+inline HostRect outline_box(const simhost::Art& path)
 {
-    HostRect box{0, 0, 0, 0};
-    if (path.segments.empty()) return box;
-    box = {path.segments[0].p.h, path.segments[0].p.v, path.segments[0].p.h, path.segments[0].p.v};
-    for (const auto& s : path.segments) {
-        box.left = std::min(box.left, s.p.h);
-        box.right = std::max(box.right, s.p.h);
-        box.top = std::max(box.top, s.p.v);
-        box.bottom = std::min(box.bottom, s.p.v);
-    }
-    return box;
+    return simhost::fixtures::bounds(path, kHostGeometricBounds);
 }
 
 inline bool same_color(const HostColor& a, const HostColor& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
