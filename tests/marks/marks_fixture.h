@@ -11,7 +11,7 @@
 
 #include "simhost/sim_host.h"
 #include "tests/support/art_inspection.h"
-#include "tests/support/held_suites.h"
+#include "tests/support/in_process.h"
 #include "tests/support/swatch_list_double.h"
 
 namespace marks_testing {
