@@ -41,6 +41,7 @@ inline std::string kind_of(const simhost::Art& path)
     const auto& s = path.style;
     const bool is_white = s.fill.color.kind == kHostFourColor && testing_support::same_color(s.fill.color, testing_support::white());
     if (path.type == kHostGroupArt) return "group";
+    if (path.type == kHostTextArt) return "text";
     if (path.segments.size() == 4 && !path.segments[0].corner) return "circle";
     if (path.segments.size() == 4) return is_white ? "square" : s.clip ? "outline" : "bar";
     if (path.segments.size() == 2 && !s.fill_paint) return "ruled";
