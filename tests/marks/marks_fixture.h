@@ -24,7 +24,7 @@ inline const std::string kDrawObjectMessage = "Problem with draw_object().";
 struct MarksHost {
     simhost::SimHost host;
     testing_support::HeldSuites held{host};
-    testing_support::SwatchListDouble swatch_list;
+    testing_support::SwatchListDouble swatch_list{host};
 
     MarksHost() { host.journal.clear(); }
 

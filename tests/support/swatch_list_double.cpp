@@ -73,7 +73,17 @@ const HostSwatchListSuite* swatch_list_double()
     return &suite;
 }
 
-SwatchListDouble::SwatchListDouble() : saved_(sSwatchList) { sSwatchList = swatch_list_double(); }
+bool offers_swatch_list(simhost::SimHost& host)
+{
+    const auto* suite = static_cast<const HostSwatchListSuite*>(host.suites.table(kHostSwatchListSuiteName));
+    HostSwatchListRef list = nullptr;
+    return suite && suite->GetSwatchList(nullptr, &list) != kHostNotImplementedErr;
+}
+
+SwatchListDouble::SwatchListDouble(simhost::SimHost& host) : saved_(sSwatchList)
+{
+    if (!offers_swatch_list(host)) sSwatchList = swatch_list_double();
+}
 
 SwatchListDouble::~SwatchListDouble() { sSwatchList = saved_; }
 

@@ -5,16 +5,20 @@
 #pragma once
 
 #include "host/host.h"
+#include "simhost/sim_host.h"
 
 namespace testing_support {
 
 const HostSwatchListSuite* swatch_list_double();
 
+// Whether the host offers a swatch list of its own yet.
+bool offers_swatch_list(simhost::SimHost& host);
+
 // Points the plug-in's swatch list at the stand-in for the scope (after the
-// suites are held).
+// suites are held), when the host has none of its own.
 class SwatchListDouble {
 public:
-    SwatchListDouble();
+    explicit SwatchListDouble(simhost::SimHost& host);
     ~SwatchListDouble();
     SwatchListDouble(const SwatchListDouble&) = delete;
     SwatchListDouble& operator=(const SwatchListDouble&) = delete;
