@@ -22,6 +22,14 @@ static void set_corners(HostPathSegment corners[4], HostReal h0, HostReal v0, Ho
     corners[3].p = {h3, v3};
 }
 
+/* Rounds value to single precision, even where the floating-point unit
+ * works in a wider format and would keep the excess. */
+static HostReal single_precision(HostReal value)
+{
+    volatile HostReal stored = value;
+    return stored;
+}
+
 void draw_bearer_bars(HostReal top, HostReal left, HostReal bottom, HostReal right, HostReal width, HostReal offset,
                       HostReal extend, HostReal weight, HostBool block)
 {
@@ -104,7 +112,7 @@ void draw_tractor_bearer_bars(HostReal top, HostReal left, HostReal bottom, Host
         draw_chevron(right + W / 2 + O, y, W, weight, d);
         // Far from the origin 4.5 is lost in single precision; a y that no
         // longer falls would never reach the end.
-        const HostReal next = y - kChevronPitch;
+        const HostReal next = single_precision(y - kChevronPitch);
         if (!(next < y)) break;
         y = next;
     }

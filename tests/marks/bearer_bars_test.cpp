@@ -5,6 +5,7 @@
 #include "common/suites.h"
 #include "marks/bearer_bars.h"
 #include "simhost/document/new_art.h"
+#include "simhost/host_call.h"
 #include "tests/marks/marks_fixture.h"
 
 using marks_testing::At;
@@ -202,10 +203,11 @@ TEST_F(BearerBars, TractorGroupsAreMadeWithTheirReferencesAndClippedLast)
         if (e.op == "Group.SetGroupClipped") clips.push_back(e.args);
     }
     const auto top_level = objects();
-    auto handle = [](const Art* a) {
-        char text[32];
-        std::snprintf(text, sizeof text, "@%p", static_cast<const void*>(a));
-        return std::string(text);
+    // As the journal writes a handle.
+    auto handle = [](Art* a) {
+        std::string text;
+        simhost::detail::describe(text, reinterpret_cast<HostArtRef>(a));
+        return text;
     };
     EXPECT_EQ(groups, (std::vector<std::string>{"1, 5, null", "1, 5, " + handle(top_level[0]), "1, 5, null",
                                                 "1, 5, " + handle(top_level[2])}));
