@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "params/step_params.h"
+#include "simhost/suites/suite_tables.h"
 #include "tests/marks/marks_fixture.h"
 
 namespace layout_testing {
@@ -67,6 +68,33 @@ inline std::vector<HostPoint> target_centres(const std::vector<simhost::Art*>& o
             out.push_back({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
         }
     return out;
+}
+
+// What a text object says, all its runs in reading order, as the host's
+// Text Run suite reads it.
+inline std::string text_of(simhost::Art& text)
+{
+    const HostTextRunSuite* runs = simhost::text_run_suite();
+    std::string all;
+    HostTextRunRef run = nullptr;
+    if (runs->GetFirstRun(reinterpret_cast<HostArtRef>(&text), &run)) return all;
+    while (run) {
+        char characters[256] = {};
+        if (runs->GetRunCharacters(run, characters, sizeof characters)) break;
+        all += characters;
+        if (runs->GetNextRun(run, &run)) break;
+    }
+    return all;
+}
+
+// The paint of a text object's first run.
+inline HostPathStyle first_run_paint(simhost::Art& text)
+{
+    const HostTextRunSuite* runs = simhost::text_run_suite();
+    HostPathStyle paint{};
+    HostTextRunRef run = nullptr;
+    if (!runs->GetFirstRun(reinterpret_cast<HostArtRef>(&text), &run)) runs->GetRunPaintStyle(run, &paint);
+    return paint;
 }
 
 } // namespace layout_testing

@@ -80,6 +80,12 @@ bool offers_swatch_list(simhost::SimHost& host)
     return suite && suite->GetSwatchList(nullptr, &list) != kHostNotImplementedErr;
 }
 
+bool simulated_host_offers_swatch_list()
+{
+    simhost::SimHost probe;
+    return offers_swatch_list(probe);
+}
+
 SwatchListDouble::SwatchListDouble(simhost::SimHost& host) : saved_(sSwatchList)
 {
     if (!offers_swatch_list(host)) sSwatchList = swatch_list_double();

@@ -13,6 +13,8 @@ const HostSwatchListSuite* swatch_list_double();
 
 // Whether the host offers a swatch list of its own yet.
 bool offers_swatch_list(simhost::SimHost& host);
+// The same for a simulated host as it starts.
+bool simulated_host_offers_swatch_list();
 
 // Points the plug-in's swatch list at the stand-in for the scope (after the
 // suites are held), when the host has none of its own.
