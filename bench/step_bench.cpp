@@ -62,8 +62,78 @@ void step_grid(benchmark::State& state)
                                                             benchmark::Counter::kInvert);
 }
 
+// The same run with every press mark on: bars, cut marks at every copy's
+// edges, running lines, shadows, registration marks in every gap, the job
+// text, the colors list and the distortion over all of it.  The marks grow
+// with the rows and columns, the distortion with the copies: the time per
+// copy must stay flat here too.
+void step_grid_with_marks(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    simhost::SimHost host;
+    host.journal.set_enabled(false);
+    host.load_plugin(TESSARION_PLUGIN_FILE);
+    if (host.startup() || host.filters().size() != 1) {
+        state.SkipWithError("the plug-in did not start");
+        return;
+    }
+    simhost::Filter& filter = *host.filters().front();
+    HostHandle parameters = nullptr;
+    host.memory.new_handle(sizeof(StepParams), &parameters);
+    StepParams& record = *static_cast<StepParams*>(*parameters);
+    filter.parameters = parameters;
+
+    const int copies = side * side - 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memset(&record, 0, sizeof record);
+        record.AcrossQuantity = side;
+        record.AroundQuantity = side;
+        record.AroundGap = 9;
+        record.AcrossGap = 9;
+        record.BearerBarsOn = 2;
+        record.BBWidth = 9;
+        record.BBOffset = 4;
+        record.RegMarksWeight = 0.3f;
+        record.CMPosition = 2;
+        record.CMWidth = 12;
+        record.CMWeight = 0.5f;
+        record.RunningLinesOn = 1;
+        record.RunningLinesWeight = 0.25f;
+        record.ShadowOn = 1;
+        record.ShadowWidth = 2;
+        record.RegMarksList = 1;
+        record.RegMarksAlign = 2;
+        std::strcpy(record.Label, "Job 1");
+        record.LabelSize = 8;
+        record.LabelSide = 3;
+        record.LabelOffset = 10;
+        record.ColorsList = 1;
+        record.DistortionOn = 1;
+        record.DistortionAmt = 98;
+        host.alerts.clear();
+        host.set_document(std::make_unique<simhost::Document>());
+        simhost::fixtures::add_generated_label(host.document(), kPaths);
+        state.ResumeTiming();
+
+        host.go(filter);
+
+        state.PauseTiming();
+        const int objects = simhost::fixtures::count_art(host.document());
+        if (!host.alerts.empty() || objects <= (kPaths + 1) * (copies + 1)) state.SkipWithError("no marks were drawn");
+        host.set_document(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["copies"] = copies;
+    state.counters["per_copy"] =
+        benchmark::Counter(static_cast<double>(copies), benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+}
+
 } // namespace
 
 BENCHMARK(step_grid)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+BENCHMARK(step_grid_with_marks)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 BENCHMARK_MAIN();
