@@ -1,11 +1,10 @@
 #include "engine/mark_layout.h"
 
-#include <climits>
-#include <cmath>
 #include <cstring>
 
 #include "colortext/colors_list.h"
 #include "colortext/job_text.h"
+#include "colortext/whole_points.h"
 #include "engine/distortion.h"
 #include "marks/bearer_bars.h"
 #include "marks/cut_marks.h"
@@ -50,16 +49,6 @@ MarkRun registration_run(StepParams& p, HostReal low, HostReal high, HostReal si
         p.RegMarks = quantity - 1;
         return {low + size + gap / 2.0f, size + gap};
     }
-}
-
-/* A job text anchor in whole points, truncated toward zero; anchors beyond
- * the range of whole points stop at its ends. */
-int32_t whole_points(HostReal value)
-{
-    if (std::isnan(value)) return 0;
-    if (value <= static_cast<HostReal>(INT32_MIN)) return INT32_MIN;
-    if (value >= static_cast<HostReal>(INT32_MAX)) return INT32_MAX;
-    return static_cast<int32_t>(value);
 }
 
 /* The job text beside the box on the record's side, if any. */

@@ -5,7 +5,6 @@
 #include "engine/mark_layout.h"
 #include "simhost/fixtures.h"
 #include "tests/layout/layout_fixture.h"
-#include "tests/support/swatch_list_double.h"
 
 namespace fx = simhost::fixtures;
 using layout_testing::JobHandle;
@@ -49,8 +48,6 @@ const AnchorCase kAnchors[] = {
 
 TEST(JobText, AnchoredBesideTheBoxInWholePointsTowardZero)
 {
-    if (!testing_support::simulated_host_offers_swatch_list())
-        GTEST_SKIP() << "the host offers no swatch list yet: no colors and no text to read";
     for (bool horizontal : {false, true}) {
         for (const AnchorCase& c : kAnchors) {
             SCOPED_TRACE(testing::Message() << c.name << (horizontal ? ", horizontal bars" : ""));
@@ -71,10 +68,21 @@ TEST(JobText, AnchoredBesideTheBoxInWholePointsTowardZero)
     }
 }
 
+TEST(JobText, AnAnchorBeyondWholePointsStopsAtTheirEnd)
+{
+    MarksHost host;
+    JobHandle job{quiet_job()};
+    std::strcpy(job.record.Label, "Job");
+    job.record.LabelSide = 1;
+    job.record.LabelOffset = 1e12f; // a mistyped offset: x far below -2^31
+    EXPECT_EQ(place(job, false), kHostNoErr);
+    const auto found = texts(host);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FLOAT_EQ(fx::bounds(*found[0]).left, -2147483648.0f);
+}
+
 TEST(JobText, SideOffWritesNoText)
 {
-    if (!testing_support::simulated_host_offers_swatch_list())
-        GTEST_SKIP() << "the host offers no swatch list yet: no colors and no text to read";
     MarksHost host;
     JobHandle job{quiet_job()};
     std::strcpy(job.record.Label, "Job");
@@ -85,8 +93,6 @@ TEST(JobText, SideOffWritesNoText)
 
 TEST(JobText, TakesTheWhiteFlagFromTheRecord)
 {
-    if (!testing_support::simulated_host_offers_swatch_list())
-        GTEST_SKIP() << "the host offers no swatch list yet: no colors and no text to read";
     MarksHost host;
     JobHandle job{quiet_job()};
     std::strcpy(job.record.Label, "Job");
@@ -106,8 +112,6 @@ struct ColorsCase {
 
 TEST(ColorsList, ALineOfNamesBesideOrAboveTheBox)
 {
-    if (!testing_support::simulated_host_offers_swatch_list())
-        GTEST_SKIP() << "the host offers no swatch list yet: no colors and no text to read";
     const ColorsCase cases[] = {
         {"inset, right of the box reading up", false, 1},
         {"horizontal bars, inset", true, 1},
@@ -143,8 +147,6 @@ TEST(ColorsList, ALineOfNamesBesideOrAboveTheBox)
 
 TEST(ColorsList, OffsetBesideTheOrdinaryLayoutIsAColumnOfChips)
 {
-    if (!testing_support::simulated_host_offers_swatch_list())
-        GTEST_SKIP() << "the host offers no swatch list yet: no colors and no text to read";
     MarksHost host;
     fx::add_spot_color(host.document(), "Reflex Blue", {1, 0.7f, 0, 0.1f});
     JobHandle job{quiet_job()};

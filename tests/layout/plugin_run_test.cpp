@@ -8,7 +8,6 @@
 #include "simhost/fixtures.h"
 #include "tests/layout/layout_fixture.h"
 #include "tests/support/plugin_host.h"
-#include "tests/support/swatch_list_double.h"
 
 namespace fx = simhost::fixtures;
 using layout_testing::kind_of;
@@ -101,8 +100,6 @@ const LayoutCase kLayouts[] = {
 
 TEST(PluginRun, EveryFamilyLandsOnTheDocument)
 {
-    if (!testing_support::simulated_host_offers_swatch_list())
-        GTEST_SKIP() << "the host offers no swatch list yet: no colors and no text to read";
     for (const LayoutCase& c : kLayouts) {
         SCOPED_TRACE(c.name);
         PluginJob run(every_mark(c.bars, 2, 2));
@@ -123,8 +120,6 @@ TEST(PluginRun, EveryFamilyLandsOnTheDocument)
 // the die's bottom edge.
 TEST(PluginRun, TheDistortionScalesCopiesAndMarksAlikeAboutTheDiesBottom)
 {
-    if (!testing_support::simulated_host_offers_swatch_list())
-        GTEST_SKIP() << "the host offers no swatch list yet: no colors and no text to read";
     StepParams plain = every_mark(1, 2, 2);
     StepParams distorted = plain;
     distorted.DistortionOn = 1;
@@ -155,8 +150,6 @@ std::size_t calls_for(int32_t n)
 
 TEST(PluginRun, HostCallsGrowNoFasterThanTheCopies)
 {
-    if (!testing_support::simulated_host_offers_swatch_list())
-        GTEST_SKIP() << "the host offers no swatch list yet: no colors and no text to read";
     const double c2 = static_cast<double>(calls_for(2)), c4 = static_cast<double>(calls_for(4)),
                  c8 = static_cast<double>(calls_for(8));
     // Calls per added copy: from 4 to 16 copies, and from 16 to 64.

@@ -12,7 +12,6 @@
 #include "simhost/sim_host.h"
 #include "tests/support/art_inspection.h"
 #include "tests/support/in_process.h"
-#include "tests/support/swatch_list_double.h"
 
 namespace marks_testing {
 
@@ -24,7 +23,6 @@ inline const std::string kDrawObjectMessage = "Problem with draw_object().";
 struct MarksHost {
     simhost::SimHost host;
     testing_support::HeldSuites held{host};
-    testing_support::SwatchListDouble swatch_list{host};
 
     MarksHost() { host.journal.clear(); }
 
