@@ -1,0 +1,9 @@
+# The libraries the formats are built on: libxml2 reads SVG, cairo renders
+# the PNG preview.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+target_link_libraries(formats PUBLIC PkgConfig::LIBXML2 PkgConfig::CAIRO)
+# zlib compresses the PDF's content streams.
+find_package(ZLIB REQUIRED)
+target_link_libraries(formats PUBLIC ZLIB::ZLIB)

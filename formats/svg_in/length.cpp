@@ -1,0 +1,45 @@
+#include "formats/svg_in/length.h"
+
+#include "formats/svg_in/number_scanner.h"
+
+namespace formats::svg {
+
+std::optional<Length> parse_length(std::string_view text)
+{
+    NumberScanner in(text);
+    in.skip_spaces();
+    Length length;
+    if (!in.number(length.value)) return std::nullopt;
+    std::string_view unit = in.rest();
+    while (!unit.empty() && is_svg_space(unit.back())) unit.remove_suffix(1);
+    struct Name { std::string_view text; Unit unit; };
+    static constexpr Name names[] = {{"", Unit::None}, {"px", Unit::Px}, {"pt", Unit::Pt}, {"pc", Unit::Pc},
+                                     {"mm", Unit::Mm}, {"cm", Unit::Cm}, {"in", Unit::In}, {"em", Unit::Em},
+                                     {"ex", Unit::Ex}, {"%", Unit::Percent}};
+    for (const auto& name : names)
+        if (unit == name.text) {
+            length.unit = name.unit;
+            return length;
+        }
+    return std::nullopt;
+}
+
+double to_px(const Length& length, double font_size_px, double percent_of_px)
+{
+    const double v = length.value;
+    switch (length.unit) {
+    case Unit::None:
+    case Unit::Px: return v;
+    case Unit::Pt: return v / 0.75;
+    case Unit::Pc: return v * 16;
+    case Unit::Mm: return v * 96 / 25.4;
+    case Unit::Cm: return v * 96 / 2.54;
+    case Unit::In: return v * 96;
+    case Unit::Em: return v * font_size_px;
+    case Unit::Ex: return v * font_size_px / 2;
+    case Unit::Percent: return v * percent_of_px / 100;
+    }
+    return v;
+}
+
+} // namespace formats::svg
