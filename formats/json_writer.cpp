@@ -1,0 +1,218 @@
+#include "formats/json_writer.h"
+
+#include <fstream>
+
+#include "formats/format_error.h"
+#include "formats/out/ink.h"
+#include "formats/out/json_stream.h"
+#include "formats/out/text_access.h"
+#include "simhost/document/geometry.h"
+#include "simhost/document/placed_data.h"
+
+namespace formats {
+
+using simhost::Art;
+using simhost::Document;
+
+std::string ruler_units_name(int16_t code)
+{
+    switch (code) {
+    case kHostRulerInches: return "in";
+    case kHostRulerCentimeters: return "cm";
+    case kHostRulerPoints: return "pt";
+    case kHostRulerPicas: return "pc";
+    case kHostRulerMillimeters: return "mm";
+    default: return std::to_string(code);
+    }
+}
+
+namespace {
+
+class JsonPlateWriter {
+public:
+    JsonPlateWriter(Document& document, std::ostream& out) : doc_(document), json_(out) {}
+
+    void write(const PlateReport& report)
+    {
+        json_.begin_object().key("document").begin_object();
+        json_.key("rulerUnits").value(ruler_units_name(doc_.ruler_units()));
+        json_.key("page");
+        rect(doc_.page);
+        json_.key("swatches").begin_array();
+        for (const auto& swatch : doc_.swatches()) {
+            json_.begin_object().key("name").value(swatch.name).key("color");
+            color(swatch.color);
+            json_.end_object();
+        }
+        json_.end_array();
+        json_.key("layers").begin_array();
+        for (const auto& layer : doc_.layers()) {
+            json_.begin_object();
+            json_.key("name").value(layer->name);
+            json_.key("locked").value(layer->locked);
+            json_.key("hidden").value(layer->hidden);
+            json_.key("current").value(layer.get() == &doc_.current_layer());
+            json_.key("art").begin_array();
+            for (Art* art = layer->root->first_child; art; art = art->next) object(*art);
+            json_.end_array().end_object();
+        }
+        json_.end_array().end_object();
+
+        json_.key("params").begin_object();
+        for (const auto& [name, value] : report.params) {
+            json_.key(name);
+            std::visit([this](const auto& v) { json_.value(v); }, value);
+        }
+        json_.end_object();
+        json_.key("alerts").begin_array();
+        for (const auto& alert : report.alerts)
+            json_.begin_object().key("phase").value(alert.phase).key("text").value(alert.text).end_object();
+        json_.end_array().end_object();
+    }
+
+private:
+    void point(HostPoint p) { json_.begin_array().value(p.h).value(p.v).end_array(); }
+    void rect(const HostRect& r) { json_.begin_array().value(r.left).value(r.top).value(r.right).value(r.bottom).end_array(); }
+
+    void color(const HostColor& c)
+    {
+        json_.begin_object();
+        switch (c.kind) {
+        case kHostGrayColor: json_.key("kind").value("gray").key("gray").value(c.c.gray.gray); break;
+        case kHostFourColor:
+            json_.key("kind").value("four").key("cmyk").begin_array();
+            json_.value(c.c.four.cyan).value(c.c.four.magenta).value(c.c.four.yellow).value(c.c.four.black).end_array();
+            break;
+        case kHostThreeColor:
+            json_.key("kind").value("three").key("rgb").begin_array();
+            json_.value(c.c.three.red).value(c.c.three.green).value(c.c.three.blue).end_array();
+            break;
+        case kHostCustomColor: {
+            json_.key("kind").value("custom").key("tint").value(c.c.custom.tint);
+            if (const simhost::CustomColor* custom = doc_.custom_color(c.c.custom.custom_id)) {
+                json_.key("name").value(custom->name).key("registration").value(custom->registration);
+                json_.key("cmyk").begin_array();
+                const auto& a = custom->alternate;
+                json_.value(a.cyan).value(a.magenta).value(a.yellow).value(a.black).end_array();
+            }
+            break;
+        }
+        case kHostPatternColor: json_.key("kind").value("pattern"); break;
+        case kHostGradientColor: json_.key("kind").value("gradient"); break;
+        default: json_.key("kind").value("none"); break;
+        }
+        json_.end_object();
+    }
+
+    void style(const HostPathStyle& s)
+    {
+        json_.begin_object();
+        json_.key("fill").value(s.fill_paint != 0).key("stroke").value(s.stroke_paint != 0);
+        json_.key("fillColor");
+        color(s.fill.color);
+        json_.key("strokeColor");
+        color(s.stroke.color);
+        json_.key("strokeWidth").value(s.stroke.width);
+        json_.key("clip").value(s.clip != 0);
+        json_.key("evenOdd").value(s.even_odd != 0);
+        json_.key("cap").value(s.stroke.cap).key("join").value(s.stroke.join);
+        json_.key("dash").begin_array();
+        for (int i = 0; i < std::min<int32_t>(s.stroke.dash.count, kHostMaxDashes); ++i) json_.value(s.stroke.dash.array[i]);
+        json_.end_array();
+        json_.end_object();
+    }
+
+    void matrix(const HostMatrix& m)
+    {
+        json_.begin_array().value(m.a).value(m.b).value(m.c).value(m.d).value(m.tx).value(m.ty).end_array();
+    }
+
+    void object(const Art& art)
+    {
+        static const char* names[] = {"", "group", "path", "compound", "text", "placed", "raster", "", "", "", "plugin"};
+        const char* type = art.type >= 1 && art.type <= 10 && names[art.type][0] ? names[art.type] : "unknown";
+        json_.begin_object();
+        json_.key("type").value(type);
+        if (!art.name.empty()) json_.key("name").value(art.name);
+        json_.key("bounds");
+        HostRect bounds{};
+        if (simhost::art_bounds(art, nullptr, kHostVisibleBounds, &bounds) == kHostNoErr) rect(bounds);
+        else json_.null();
+        json_.key("locked").value((art.attributes & kHostArtLocked) != 0);
+        json_.key("hidden").value((art.attributes & kHostArtHidden) != 0);
+        json_.key("selected").value((art.attributes & kHostArtSelected) != 0);
+        switch (art.type) {
+        case kHostGroupArt:
+        case kHostCompoundPathArt:
+            if (art.type == kHostGroupArt) json_.key("clipped").value(art.clipped);
+            json_.key("children").begin_array();
+            for (const Art* child = art.first_child; child; child = child->next) object(*child);
+            json_.end_array();
+            break;
+        case kHostPathArt:
+            json_.key("closed").value(art.closed);
+            json_.key("segments").begin_array();
+            for (const auto& s : art.segments) {
+                json_.begin_object().key("p");
+                point(s.p);
+                json_.key("in");
+                point(s.in);
+                json_.key("out");
+                point(s.out);
+                json_.key("corner").value(s.corner != 0).end_object();
+            }
+            json_.end_array();
+            json_.key("style");
+            style(art.style);
+            break;
+        case kHostTextArt: {
+            const TextView view = text_view(art);
+            json_.key("runs").begin_array();
+            for (const auto& run : view.runs) {
+                json_.begin_object().key("text").value(run.characters).key("size").value(run.size).key("style");
+                style(run.style);
+                json_.end_object();
+            }
+            json_.end_array();
+            json_.key("matrix");
+            matrix(view.matrix);
+            break;
+        }
+        case kHostPlacedArt:
+            if (art.placed) {
+                json_.key("href").value(art.placed->href).key("matrix");
+                matrix(art.placed->matrix);
+            }
+            break;
+        case kHostPluginArt:
+            json_.key("result");
+            if (art.result) object(*art.result);
+            else json_.null();
+            break;
+        default: break;
+        }
+        json_.end_object();
+    }
+
+    Document& doc_;
+    JsonStream json_;
+};
+
+} // namespace
+
+void write_json(Document& document, const PlateReport& report, std::ostream& out)
+{
+    JsonPlateWriter(document, out).write(report);
+    out << '\n';
+}
+
+void write_json_file(Document& document, const PlateReport& report, const std::filesystem::path& file)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) throw FormatError(file.string() + ": cannot create the file");
+    write_json(document, report, out);
+    out.flush();
+    if (!out) throw FormatError(file.string() + ": cannot write the file");
+}
+
+} // namespace formats

@@ -1,0 +1,19 @@
+// The plate as a PDF for the platemaker: one page holding the whole plate
+// with a margin; process colors in DeviceCMYK, the registration color as
+// the Separation "All" (printed on every plate), spot colors as Separations
+// with their exact CMYK alternates, white as CMYK 0 0 0 0 (knocking out
+// every plate), clipping groups as clipping paths and text as Helvetica.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "simhost/document/document.h"
+
+namespace formats {
+
+void write_pdf(simhost::Document& document, std::ostream& out);
+// Throws FormatError when the file cannot be written.
+void write_pdf_file(simhost::Document& document, const std::filesystem::path& file);
+
+} // namespace formats

@@ -1,0 +1,203 @@
+#include "formats/png_writer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "formats/format_error.h"
+#include "formats/out/ink.h"
+#include "formats/out/plate_frame.h"
+#include "formats/out/text_access.h"
+
+namespace formats {
+
+using simhost::Art;
+using simhost::Document;
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+
+class Renderer {
+public:
+    Renderer(Document& document, cairo_t* cr) : doc_(document), cr_(cr) {}
+
+    void draw_layers()
+    {
+        for (const auto& layer : doc_.layers()) {
+            if (layer->hidden) continue;
+            for (Art* art = layer->root->first_child; art; art = art->next) draw(*art);
+        }
+    }
+
+private:
+    static const HostPathStyle& style_of(const Art& art)
+    {
+        if (art.type == kHostCompoundPathArt && art.first_child) return art.first_child->style;
+        return art.style;
+    }
+
+    void outline(const Art& path)
+    {
+        const auto& s = path.segments;
+        if (s.empty()) return;
+        cairo_move_to(cr_, s[0].p.h, s[0].p.v);
+        auto edge = [&](const HostPathSegment& a, const HostPathSegment& b) {
+            cairo_curve_to(cr_, a.out.h, a.out.v, b.in.h, b.in.v, b.p.h, b.p.v);
+        };
+        for (std::size_t i = 1; i < s.size(); ++i) edge(s[i - 1], s[i]);
+        if (path.closed) {
+            if (s.size() > 1) edge(s.back(), s.front());
+            cairo_close_path(cr_);
+        }
+    }
+
+    void outlines(const Art& art)
+    {
+        cairo_new_path(cr_);
+        if (art.type == kHostPathArt) outline(art);
+        else
+            for (const Art* child = art.first_child; child; child = child->next)
+                if (child->type == kHostPathArt) outline(*child);
+    }
+
+    bool set_color(bool painted, const HostColor& color)
+    {
+        if (!painted) return false;
+        const Ink ink = ink_of(doc_, color);
+        if (ink.kind == Ink::Kind::None) return false;
+        const Rgb rgb = rgb_of(ink);
+        cairo_set_source_rgb(cr_, rgb.r, rgb.g, rgb.b);
+        return true;
+    }
+
+    void set_stroke_style(const HostPathStyle& style)
+    {
+        cairo_set_line_width(cr_, style.stroke.width);
+        static const cairo_line_cap_t caps[] = {CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_ROUND, CAIRO_LINE_CAP_SQUARE};
+        static const cairo_line_join_t joins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_JOIN_BEVEL};
+        cairo_set_line_cap(cr_, caps[std::clamp(style.stroke.cap, 0, 2)]);
+        cairo_set_line_join(cr_, joins[std::clamp(style.stroke.join, 0, 2)]);
+        cairo_set_miter_limit(cr_, std::max<double>(1, style.stroke.miter_limit));
+        double dashes[kHostMaxDashes];
+        const int n = std::clamp<int32_t>(style.stroke.dash.count, 0, kHostMaxDashes);
+        for (int i = 0; i < n; ++i) dashes[i] = style.stroke.dash.array[i];
+        cairo_set_dash(cr_, dashes, n, style.stroke.dash.offset);
+    }
+
+    void paint(const Art& art)
+    {
+        const HostPathStyle& style = style_of(art);
+        const bool stroke = style.stroke_paint && style.stroke.width > 0;
+        outlines(art);
+        cairo_set_fill_rule(cr_, style.even_odd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        if (set_color(style.fill_paint, style.fill.color)) cairo_fill_preserve(cr_);
+        if (stroke && set_color(true, style.stroke.color)) {
+            set_stroke_style(style);
+            cairo_stroke_preserve(cr_);
+        }
+        cairo_new_path(cr_);
+    }
+
+    void text(const Art& art)
+    {
+        const TextView view = text_view(art);
+        if (view.runs.empty()) return;
+        cairo_save(cr_);
+        const HostMatrix& m = view.matrix;
+        cairo_matrix_t matrix;
+        cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
+        cairo_transform(cr_, &matrix);
+        // Text space has v upward and glyphs are drawn y down: flip them.
+        cairo_scale(cr_, 1, -1);
+        cairo_select_font_face(cr_, "Nimbus Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_move_to(cr_, 0, 0);
+        for (const auto& run : view.runs) {
+            cairo_set_font_size(cr_, run.size);
+            const std::string utf8 = xml_safe_utf8(run.characters);
+            if (set_color(run.style.fill_paint, run.style.fill.color)) {
+                cairo_show_text(cr_, utf8.c_str());
+            } else {
+                // Unpainted characters still take their room.
+                cairo_text_extents_t extents;
+                cairo_text_extents(cr_, utf8.c_str(), &extents);
+                cairo_rel_move_to(cr_, extents.x_advance, 0);
+            }
+        }
+        cairo_restore(cr_);
+    }
+
+    void draw(const Art& art)
+    {
+        if (art.attributes & kHostArtHidden) return;
+        switch (art.type) {
+        case kHostGroupArt: {
+            const Art* clip = nullptr;
+            if (art.clipped)
+                for (const Art* child = art.first_child; child; child = child->next)
+                    if ((child->type == kHostPathArt || child->type == kHostCompoundPathArt) && style_of(*child).clip) {
+                        clip = child;
+                        break;
+                    }
+            if (clip) {
+                cairo_save(cr_);
+                outlines(*clip);
+                cairo_set_fill_rule(cr_, style_of(*clip).even_odd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+                cairo_clip(cr_);
+            }
+            for (const Art* child = art.first_child; child; child = child->next)
+                if (child != clip) draw(*child);
+            if (clip) cairo_restore(cr_);
+            break;
+        }
+        case kHostPathArt:
+        case kHostCompoundPathArt:
+            if (!style_of(art).clip) paint(art);
+            break;
+        case kHostTextArt: text(art); break;
+        case kHostPluginArt:
+            if (art.result) draw(*art.result);
+            break;
+        default: break;
+        }
+    }
+
+    Document& doc_;
+    cairo_t* cr_;
+};
+
+} // namespace
+
+void write_png_file(Document& document, const std::filesystem::path& file, const PngOptions& options)
+{
+    const HostRect frame = plate_frame(document);
+    const double w_pt = frame.right - frame.left, h_pt = frame.top - frame.bottom;
+    double scale = options.pixels_per_point;
+    if (std::max(w_pt, h_pt) * scale > options.longest_side) scale = options.longest_side / std::max(w_pt, h_pt);
+    const int width = std::max(1, static_cast<int>(std::ceil(w_pt * scale)));
+    const int height = std::max(1, static_cast<int>(std::ceil(h_pt * scale)));
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw FormatError(file.string() + ": cannot make a picture of " + std::to_string(width) + " by " +
+                          std::to_string(height) + " pixels");
+    std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    // Page points (v upward) onto pixels (y downward).
+    cairo_scale(cr.get(), scale, -scale);
+    cairo_translate(cr.get(), -frame.left, -frame.top);
+    Renderer(document, cr.get()).draw_layers();
+    cairo_surface_flush(surface.get());
+    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw FormatError(file.string() + ": cannot write the file");
+}
+
+} // namespace formats

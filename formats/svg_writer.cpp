@@ -1,0 +1,342 @@
+#include "formats/svg_writer.h"
+
+#include <libxml/xmlwriter.h>
+
+#include <fstream>
+#include <map>
+
+#include "formats/format_error.h"
+#include "formats/out/ink.h"
+#include "formats/out/plate_frame.h"
+#include "formats/out/text_access.h"
+#include "formats/pdf/pdf_syntax.h"
+#include "formats/svg_in/affine.h"
+#include "formats/svg_in/xml_tree.h"
+#include "simhost/document/placed_data.h"
+
+namespace formats {
+
+using simhost::Art;
+using simhost::Document;
+
+namespace {
+
+int write_to_stream(void* context, const char* buffer, int length)
+{
+    auto* out = static_cast<std::ostream*>(context);
+    out->write(buffer, length);
+    return *out ? length : -1;
+}
+
+int close_stream(void*) { return 0; }
+
+class SvgPlateWriter {
+public:
+    SvgPlateWriter(Document& document, std::ostream& out) : doc_(document)
+    {
+        xmlOutputBufferPtr buffer = xmlOutputBufferCreateIO(write_to_stream, close_stream, &out, nullptr);
+        if (!buffer) throw FormatError("cannot start the SVG output");
+        writer_ = xmlNewTextWriter(buffer);
+        if (!writer_) {
+            xmlOutputBufferClose(buffer);
+            throw FormatError("cannot start the SVG output");
+        }
+    }
+    ~SvgPlateWriter()
+    {
+        if (writer_) xmlFreeTextWriter(writer_);
+    }
+    SvgPlateWriter(const SvgPlateWriter&) = delete;
+    SvgPlateWriter& operator=(const SvgPlateWriter&) = delete;
+
+    void write()
+    {
+        frame_ = plate_frame(doc_);
+        const double width = frame_.right - frame_.left, height = frame_.top - frame_.bottom;
+        xmlTextWriterSetIndent(writer_, 1);
+        xmlTextWriterSetIndentString(writer_, BAD_CAST " ");
+        check(xmlTextWriterStartDocument(writer_, nullptr, "UTF-8", nullptr));
+        start("svg");
+        attr("xmlns", svg::kSvgNs);
+        attr("xmlns:inkscape", svg::kInkscapeNs);
+        attr("xmlns:sodipodi", svg::kSodipodiNs);
+        attr("xmlns:tessarion", svg::kTessarionNs);
+        attr("width", pdf::number(width) + "pt");
+        attr("height", pdf::number(height) + "pt");
+        attr("viewBox", "0 0 " + pdf::number(width) + " " + pdf::number(height));
+        write_swatches();
+        for (const auto& layer : doc_.layers()) {
+            start("g");
+            attr("inkscape:groupmode", "layer");
+            attr("inkscape:label", layer->name);
+            if (layer->locked) attr("sodipodi:insensitive", "true");
+            if (layer->hidden) attr("style", "display:none");
+            for (Art* art = layer->root->first_child; art; art = art->next) draw(*art);
+            end();
+        }
+        end();
+        check(xmlTextWriterEndDocument(writer_));
+        check(xmlTextWriterFlush(writer_));
+    }
+
+private:
+    void check(int result)
+    {
+        if (result < 0) throw FormatError("cannot write the SVG output");
+    }
+    void start(const char* element) { check(xmlTextWriterStartElement(writer_, BAD_CAST element)); }
+    void end() { check(xmlTextWriterEndElement(writer_)); }
+    void attr(const char* name, const std::string& value)
+    {
+        check(xmlTextWriterWriteAttribute(writer_, BAD_CAST name, BAD_CAST xml_safe_utf8(value).c_str()));
+    }
+
+    // Page points to the SVG's user space, y downward.
+    double x_of(double h) const { return h - frame_.left; }
+    double y_of(double v) const { return frame_.top - v; }
+
+    // Spot colors as Inkscape swatches, so the reader finds the ink again.
+    void write_swatches()
+    {
+        bool any = false;
+        for (std::size_t i = 0; i < doc_.custom_colors().size(); ++i) {
+            const simhost::CustomColor& custom = doc_.custom_colors()[i];
+            if (custom.registration) continue;
+            if (!any) start("defs");
+            any = true;
+            const std::string id = "spot" + std::to_string(i + 1);
+            swatch_ids_[static_cast<uint32_t>(i + 1)] = id;
+            start("linearGradient");
+            attr("id", id);
+            attr("inkscape:swatch", "solid");
+            attr("inkscape:label", custom.name);
+            attr("tessarion:spot", "true");
+            attr("gradientUnits", "userSpaceOnUse");
+            start("stop");
+            attr("offset", "0");
+            const auto& a = custom.alternate;
+            attr("style", "stop-color:" + hex_of(rgb_of(Ink{Ink::Kind::Process, a, 1, {}, 0})) +
+                              " icc-color(cmyk, " + pdf::number(a.cyan) + ", " + pdf::number(a.magenta) + ", " +
+                              pdf::number(a.yellow) + ", " + pdf::number(a.black) + ")");
+            end();
+            end();
+        }
+        if (any) end();
+    }
+
+    // fill="#..." for the screen, and tessarion:fill for the ink.
+    void paint_attributes(const char* which, bool painted, const HostColor& color)
+    {
+        const Ink ink = painted ? ink_of(doc_, color) : Ink{};
+        if (ink.kind == Ink::Kind::None) {
+            attr(which, "none");
+            return;
+        }
+        attr(which, hex_of(rgb_of(ink)));
+        const std::string ours = std::string("tessarion:") + which;
+        if (ink.kind == Ink::Kind::Registration) {
+            attr(ours.c_str(), "registration");
+        } else if (ink.kind == Ink::Kind::Spot && ink.tint == 1 && swatch_ids_.count(ink.custom_id)) {
+            attr(ours.c_str(), "url(#" + swatch_ids_[ink.custom_id] + ")");
+        } else if (color.kind == kHostFourColor || color.kind == kHostGrayColor) {
+            attr(ours.c_str(), "device-cmyk(" + pdf::number(ink.cmyk.cyan) + " " + pdf::number(ink.cmyk.magenta) + " " +
+                                   pdf::number(ink.cmyk.yellow) + " " + pdf::number(ink.cmyk.black) + ")");
+        }
+    }
+
+    void style_attributes(const HostPathStyle& style)
+    {
+        paint_attributes("fill", style.fill_paint, style.fill.color);
+        if (style.even_odd) attr("fill-rule", "evenodd");
+        const bool stroke = style.stroke_paint && style.stroke.width > 0;
+        paint_attributes("stroke", stroke, style.stroke.color);
+        if (!stroke) return;
+        attr("stroke-width", pdf::number(style.stroke.width));
+        static const char* caps[] = {"butt", "round", "square"};
+        static const char* joins[] = {"miter", "round", "bevel"};
+        if (style.stroke.cap > 0 && style.stroke.cap < 3) attr("stroke-linecap", caps[style.stroke.cap]);
+        if (style.stroke.join > 0 && style.stroke.join < 3) attr("stroke-linejoin", joins[style.stroke.join]);
+        if (style.stroke.join == 0 && style.stroke.miter_limit >= 1 && style.stroke.miter_limit != 4)
+            attr("stroke-miterlimit", pdf::number(style.stroke.miter_limit));
+        if (style.stroke.dash.count > 0) {
+            std::string dashes;
+            for (int i = 0; i < std::min<int32_t>(style.stroke.dash.count, kHostMaxDashes); ++i)
+                dashes += (i ? " " : "") + pdf::number(style.stroke.dash.array[i]);
+            attr("stroke-dasharray", dashes);
+            if (style.stroke.dash.offset != 0) attr("stroke-dashoffset", pdf::number(style.stroke.dash.offset));
+        }
+    }
+
+    void append_outline(std::string& d, const Art& path)
+    {
+        const auto& segments = path.segments;
+        if (segments.empty()) return;
+        auto point = [&](HostPoint p) {
+            pdf::append_number(d, x_of(p.h));
+            d += ',';
+            pdf::append_number(d, y_of(p.v));
+        };
+        if (!d.empty()) d += ' ';
+        d += 'M';
+        point(segments[0].p);
+        auto edge = [&](const HostPathSegment& from, const HostPathSegment& to) {
+            const bool straight = from.out.h == from.p.h && from.out.v == from.p.v && to.in.h == to.p.h &&
+                                  to.in.v == to.p.v;
+            if (straight) {
+                d += " L";
+                point(to.p);
+            } else {
+                d += " C";
+                point(from.out);
+                d += ' ';
+                point(to.in);
+                d += ' ';
+                point(to.p);
+            }
+        };
+        for (std::size_t i = 1; i < segments.size(); ++i) edge(segments[i - 1], segments[i]);
+        if (path.closed) {
+            if (segments.size() > 1) edge(segments.back(), segments.front());
+            d += " Z";
+        }
+    }
+
+    std::string path_data(const Art& art)
+    {
+        std::string d;
+        if (art.type == kHostPathArt) append_outline(d, art);
+        else
+            for (const Art* child = art.first_child; child; child = child->next)
+                if (child->type == kHostPathArt) append_outline(d, *child);
+        return d;
+    }
+
+    static const HostPathStyle& style_of(const Art& art)
+    {
+        if (art.type == kHostCompoundPathArt && art.first_child) return art.first_child->style;
+        return art.style;
+    }
+
+    void common_attributes(const Art& art)
+    {
+        if (!art.name.empty()) attr("inkscape:label", art.name);
+        if (art.attributes & kHostArtHidden) attr("style", "display:none");
+        if (art.attributes & kHostArtLocked) attr("sodipodi:insensitive", "true");
+    }
+
+    void draw(const Art& art)
+    {
+        switch (art.type) {
+        case kHostGroupArt: {
+            const Art* clip = nullptr;
+            if (art.clipped)
+                for (const Art* child = art.first_child; child; child = child->next)
+                    if ((child->type == kHostPathArt || child->type == kHostCompoundPathArt) && style_of(*child).clip) {
+                        clip = child;
+                        break;
+                    }
+            std::string clip_id;
+            if (clip) {
+                clip_id = "clip" + std::to_string(++clip_count_);
+                start("clipPath");
+                attr("id", clip_id);
+                start("path");
+                attr("d", path_data(*clip));
+                if (style_of(*clip).even_odd) attr("clip-rule", "evenodd");
+                end();
+                end();
+            }
+            start("g");
+            common_attributes(art);
+            if (clip) attr("clip-path", "url(#" + clip_id + ")");
+            for (const Art* child = art.first_child; child; child = child->next)
+                if (child != clip) draw(*child);
+            end();
+            break;
+        }
+        case kHostPathArt:
+        case kHostCompoundPathArt: {
+            const HostPathStyle& style = style_of(art);
+            if (style.clip) break; // a clip outside a clipping group shows nothing
+            start("path");
+            common_attributes(art);
+            attr("d", path_data(art));
+            style_attributes(style);
+            end();
+            break;
+        }
+        case kHostTextArt: text(art); break;
+        case kHostPlacedArt:
+            if (art.placed) {
+                const HostMatrix& m = art.placed->matrix;
+                // The unit square's top-left corner is (0, 1); SVG's image
+                // runs from its top-left corner downward.
+                const svg::Affine unit{m.a, m.b, m.c, m.d, m.tx, m.ty};
+                const svg::Affine page_to_svg{1, 0, 0, -1, -frame_.left, frame_.top};
+                const svg::Affine t = page_to_svg.after(unit).after(svg::Affine{1, 0, 0, -1, 0, 1});
+                start("image");
+                common_attributes(art);
+                attr("width", "1");
+                attr("height", "1");
+                attr("preserveAspectRatio", "none");
+                attr("transform", "matrix(" + pdf::number(t.a) + " " + pdf::number(t.b) + " " + pdf::number(t.c) + " " +
+                                      pdf::number(t.d) + " " + pdf::number(t.e) + " " + pdf::number(t.f) + ")");
+                attr("href", art.placed->href);
+                end();
+            }
+            break;
+        case kHostPluginArt:
+            if (art.result) draw(*art.result);
+            break;
+        default: break;
+        }
+    }
+
+    void text(const Art& art)
+    {
+        const TextView view = text_view(art);
+        if (view.runs.empty()) return;
+        const HostMatrix& m = view.matrix;
+        const svg::Affine page_to_svg{1, 0, 0, -1, -frame_.left, frame_.top};
+        const svg::Affine t = page_to_svg.after(svg::Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}).after(svg::Affine{1, 0, 0, -1, 0, 0});
+        start("text");
+        common_attributes(art);
+        attr("transform", "matrix(" + pdf::number(t.a) + " " + pdf::number(t.b) + " " + pdf::number(t.c) + " " +
+                              pdf::number(t.d) + " " + pdf::number(t.e) + " " + pdf::number(t.f) + ")");
+        attr("font-family", "Helvetica, 'Nimbus Sans', Arial, sans-serif");
+        attr("xml:space", "preserve");
+        for (const auto& run : view.runs) {
+            start("tspan");
+            attr("font-size", pdf::number(run.size));
+            style_attributes(run.style);
+            check(xmlTextWriterWriteString(writer_, BAD_CAST xml_safe_utf8(run.characters).c_str()));
+            end();
+        }
+        end();
+    }
+
+    Document& doc_;
+    xmlTextWriterPtr writer_ = nullptr;
+    HostRect frame_{};
+    std::map<uint32_t, std::string> swatch_ids_;
+    int clip_count_ = 0;
+};
+
+} // namespace
+
+void write_svg(Document& document, std::ostream& out)
+{
+    SvgPlateWriter writer(document, out);
+    writer.write();
+}
+
+void write_svg_file(Document& document, const std::filesystem::path& file)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) throw FormatError(file.string() + ": cannot create the file");
+    write_svg(document, out);
+    out.flush();
+    if (!out) throw FormatError(file.string() + ": cannot write the file");
+}
+
+} // namespace formats

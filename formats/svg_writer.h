@@ -1,0 +1,19 @@
+// The plate as SVG for viewing: v flipped back to SVG's downward y, layers
+// as Inkscape layers, groups and clipping groups kept, colors as sRGB for
+// the screen with the ink they print with in tessarion: attributes (the
+// registration color drawn black and marked "registration"), which the
+// reader reads back.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "simhost/document/document.h"
+
+namespace formats {
+
+void write_svg(simhost::Document& document, std::ostream& out);
+// Throws FormatError when the file cannot be written.
+void write_svg_file(simhost::Document& document, const std::filesystem::path& file);
+
+} // namespace formats
