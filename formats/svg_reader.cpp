@@ -174,13 +174,14 @@ private:
     // ---- Styles ------------------------------------------------------------------
     void apply_properties(xmlNode* node, Style& style)
     {
+        // color first, so that currentColor anywhere on the element sees it.
+        if (auto value = attribute(node, "color")) style.set("color", *value);
         for (xmlAttr* a = node->properties; a; a = a->next) {
             if (a->ns) continue;
             const std::string_view name(reinterpret_cast<const char*>(a->name));
             if (name == "color" || !is_presentation_attribute(name)) continue;
             if (auto value = attribute(node, reinterpret_cast<const char*>(a->name))) style.set(name, *value);
         }
-        if (auto value = attribute(node, "color")) style.set("color", *value);
         if (!sheet_.empty()) {
             const auto id = attribute(node, "id").value_or("");
             const auto classes = attribute(node, "class").value_or("");
