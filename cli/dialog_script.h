@@ -1,0 +1,48 @@
+// What the person at the parameter dialog does for the command: Load a
+// settings file, make each --set change in its item, Save, then OK.  Each
+// change is decided when the dialog is in front of the user (a check box is
+// ticked only when it is not yet as asked; a popup entry must exist), so
+// the script is handed to the scripted user a step at a time.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/dialog_fields.h"
+#include "cli/options.h"
+#include "simhost/dialog/scripted_user.h"
+
+namespace tessarion_cli {
+
+class DialogScript {
+public:
+    // Throws UsageError for a field the dialog has not, or a value its item
+    // cannot take.
+    DialogScript(const Options& options);
+
+    // Puts the first steps in front of the user.
+    void start(simhost::ScriptedUser& user);
+    // Why the user gave up (pressed Cancel), when the script went wrong.
+    const std::optional<std::string>& problem() const { return problem_; }
+
+private:
+    struct Change {
+        DialogField field;
+        Setting setting;
+    };
+    void queue_from(std::size_t change);
+    void make_change(const simhost::Dialog& dialog, std::size_t change);
+    void give_up(std::string why);
+
+    simhost::ScriptedUser* user_ = nullptr;
+    std::optional<std::filesystem::path> load_, save_;
+    std::vector<Change> changes_;
+    std::optional<std::string> problem_;
+};
+
+// A check box value: true for on/yes/true/1, false for off/no/false/0.
+std::optional<bool> parse_switch(const std::string& value);
+
+} // namespace tessarion_cli

@@ -1,0 +1,22 @@
+// One run of the command: the label read, the plug-in run over it through
+// the simulated host exactly as the host runs a filter, the plate written.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "cli/options.h"
+
+namespace tessarion_cli {
+
+// What the run reports as it goes: each alert as it is shown, and the
+// reasons it failed.  Answers the exit status.
+struct JobOutput {
+    std::function<void(const std::string&)> alert;
+    std::function<void(const std::string&)> error;
+    std::function<void(const std::string&)> note;
+};
+
+int run_plate_job(const Options& options, const JobOutput& out);
+
+} // namespace tessarion_cli
