@@ -300,6 +300,8 @@ private:
         const svg::Affine page_to_svg{1, 0, 0, -1, -frame_.left, frame_.top};
         const svg::Affine t = page_to_svg.after(svg::Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}).after(svg::Affine{1, 0, 0, -1, 0, 0});
         start("text");
+        // Inside text white space is content: no indentation there.
+        xmlTextWriterSetIndent(writer_, 0);
         common_attributes(art);
         attr("transform", "matrix(" + pdf::number(t.a) + " " + pdf::number(t.b) + " " + pdf::number(t.c) + " " +
                               pdf::number(t.d) + " " + pdf::number(t.e) + " " + pdf::number(t.f) + ")");
@@ -313,6 +315,7 @@ private:
             end();
         }
         end();
+        xmlTextWriterSetIndent(writer_, 1);
     }
 
     Document& doc_;

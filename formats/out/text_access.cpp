@@ -4,9 +4,17 @@
 
 namespace formats {
 
-TextView text_view(const simhost::Art&)
+TextView text_view(const simhost::Art& text)
 {
-    return {};
+    TextView view;
+    const simhost::TextData* data = simhost::live_text(text);
+    if (!data) return view;
+    view.matrix = data->placement;
+    for (const auto& run : data->runs) {
+        if (run.characters.empty()) continue;
+        view.runs.push_back({run.characters, run.font_size, run.paint});
+    }
+    return view;
 }
 
 std::string win_ansi(const std::string& utf8)

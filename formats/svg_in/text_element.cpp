@@ -118,11 +118,37 @@ std::optional<TextSpec> read_text_element(xmlNode* node, const Style& style, con
     return spec;
 }
 
-simhost::Art& make_text_art(simhost::Document& document, const TextSpec&, simhost::Art& container)
+simhost::Art& make_text_art(simhost::Document& document, const TextSpec& spec, simhost::Art& container)
 {
     simhost::Art& art = document.make(kHostTextArt);
     document.place(art, kHostPlaceInsideOnTop, &container);
     simhost::make_text(document, art);
+    simhost::TextData& text = *art.text;
+    // The new text's one run takes the first run's content; the others are
+    // made like it so each has its own handle.
+    const simhost::TextRunData blank = text.runs.front();
+    text.runs.clear();
+    for (const auto& run : spec.runs) {
+        simhost::TextRunData data = blank;
+        if (!text.runs.empty()) {
+            data.art = &document.make(kHostTextArt);
+            data.art->text = art.text;
+        }
+        data.characters = run.characters;
+        data.font_size = static_cast<HostReal>(run.size);
+        data.paint = run.style;
+        text.runs.push_back(std::move(data));
+    }
+    // The line starts where the anchor puts it: the point is at its start,
+    // middle or end.
+    HostMatrix m = spec.matrix;
+    if (spec.anchor != 0) {
+        const HostRect box = simhost::line_box(text);
+        const double shift = (box.right - box.left) * (spec.anchor == 1 ? 0.5 : 1.0);
+        m.tx -= static_cast<HostReal>(m.a * shift);
+        m.ty -= static_cast<HostReal>(m.b * shift);
+    }
+    text.placement = m;
     return art;
 }
 
