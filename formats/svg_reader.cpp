@@ -479,7 +479,9 @@ private:
                 read_layer(child, style, ctm, state);
             } else {
                 read_element(child, style, ctm, *doc_->current_layer().root, 0);
-                state.initial_used = true;
+                // Definitions and the like make no art and leave the first
+                // layer free for the file's first layer.
+                if (doc_->current_layer().root->first_child) state.initial_used = true;
             }
         }
         choose_current_layer();
