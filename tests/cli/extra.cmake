@@ -2,3 +2,6 @@ find_package(nlohmann_json REQUIRED)
 target_link_libraries(test_${name} PRIVATE formats nlohmann_json::nlohmann_json)
 target_compile_definitions(test_${name} PRIVATE TESSARION_COMMAND="$<TARGET_FILE:tessarion>")
 add_dependencies(test_${name} tessarion)
+# The plates' pictures are read as the formats' tests read them.
+target_sources(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/formats/raster_files.cpp)
+target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/formats)
