@@ -60,6 +60,16 @@ std::string win_ansi(const std::string& utf8)
 
 std::string xml_safe_utf8(const std::string& bytes)
 {
+    // Most text is plain ASCII (path data is): nothing to look at twice.
+    bool plain = true;
+    for (char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 || (u < 0x20 && u != '\t' && u != '\n' && u != '\r')) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) return bytes;
     std::string out;
     auto put = [&out](char32_t code) {
         if (code < 0x20 && code != '\t' && code != '\n' && code != '\r') return;

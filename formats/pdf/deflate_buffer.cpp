@@ -12,7 +12,9 @@ struct DeflateBuffer::Stream {
 
 DeflateBuffer::DeflateBuffer() : stream_(std::make_unique<Stream>())
 {
-    if (deflateInit(&stream_->z, Z_DEFAULT_COMPRESSION) != Z_OK) throw std::runtime_error("zlib cannot start");
+    // The fastest level: a plate of millions of paths spends its time here
+    // otherwise, for a file only a little smaller.
+    if (deflateInit(&stream_->z, Z_BEST_SPEED) != Z_OK) throw std::runtime_error("zlib cannot start");
 }
 
 DeflateBuffer::~DeflateBuffer() { deflateEnd(&stream_->z); }

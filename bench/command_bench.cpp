@@ -1,0 +1,131 @@
+// The whole tessarion command on a generated label of 2,000 small curved
+// paths, every mark family and the distortion on, SVG in, SVG and PDF out:
+// reading, the plug-in's run and the writing, as an operator runs it.  The
+// command runs as a child process, so its wall time and peak memory are
+// its own.
+//
+//     build/bench/bench_command
+//
+// "per_copy" is the wall time of one copy of the label; it must stay flat
+// from 100 to 1,600 copies.  The 10 x 20 grid is the reference job
+// (400,000 paths).
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kPaths = 2000;
+
+// A label 200 x 100 pt: a die and rows of little leaf-shaped curves in
+// three inks.
+std::filesystem::path generated_label(const std::filesystem::path& folder)
+{
+    const auto file = folder / "label.svg";
+    if (std::filesystem::exists(file)) return file;
+    std::ofstream out(file);
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\""
+           " xmlns:tessarion=\"urn:tessarion:svg:1\" width=\"200pt\" height=\"100pt\" viewBox=\"0 0 200 100\">\n"
+           "<defs><linearGradient id=\"spot\" inkscape:swatch=\"solid\" inkscape:label=\"PANTONE 185 C\""
+           " tessarion:spot=\"true\"><stop stop-color=\"device-cmyk(0 0.91 0.76 0)\"/></linearGradient></defs>\n"
+           "<rect id=\"die\" width=\"200\" height=\"100\" fill=\"none\" stroke=\"#000\" tessarion:stroke=\"registration\"/>\n";
+    const char* fills[] = {"url(#spot)", "device-cmyk(1 0 1 0)", "device-cmyk(0 0 0 1)"};
+    for (int i = 0; i < kPaths; ++i) {
+        const double x = 2 + (i % 50) * 3.9, y = 2 + (i / 50) * 2.4;
+        char path[256];
+        std::snprintf(path, sizeof path,
+                      "<path d=\"M%.2f %.2f c0.6 -1.2 2.2 -1.2 2.8 0 c-0.6 1.2 -2.2 1.2 -2.8 0 z\" fill=\"%s\"/>\n", x,
+                      y + 1, fills[i % 3]);
+        out << path;
+    }
+    out << "</svg>\n";
+    return file;
+}
+
+struct ChildRun {
+    int status = -1;
+    double seconds = 0;
+    long peak_kb = 0;
+};
+
+ChildRun run_command(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    ChildRun run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return run;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peak_kb = usage.ru_maxrss;
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+void whole_command(benchmark::State& state)
+{
+    const int across = static_cast<int>(state.range(0)), around = static_cast<int>(state.range(1));
+    const auto folder = std::filesystem::temp_directory_path() / ("tessarion-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto label = generated_label(folder);
+    const std::vector<std::string> arguments = {
+        TESSARION_COMMAND, label.string(), "--prefs", (folder / "prefs").string(),
+        "-o", (folder / "plate.svg").string(), "-o", (folder / "plate.pdf").string(),
+        "--set", "AcrossQuantity=" + std::to_string(across), "--set", "AroundQuantity=" + std::to_string(around),
+        "--set", "BearerBarsOn=Tractor", "--set", "RegMarksList=Inset", "--set", "RegMarks=3",
+        "--set", "CMPosition=Edges of Art", "--set", "RunningLinesOn=on", "--set", "RunningLinesWeight=0.5",
+        "--set", "ShadowOn=on", "--set", "ShadowWidth=2", "--set", "ColorsList=Offset", "--set", "LabelSide=Bottom",
+        "--set", "Label=Bench plate", "--set", "LabelSize=8", "--set", "DistortionOn=on", "--set", "DistortionAmt=99"};
+    ChildRun last;
+    for (auto _ : state) {
+        std::filesystem::remove(folder / "prefs");
+        last = run_command(arguments);
+        if (last.status != 0) {
+            state.SkipWithError("the command failed");
+            break;
+        }
+        state.SetIterationTime(last.seconds);
+    }
+    const int copies = across * around;
+    state.counters["copies"] = copies;
+    state.counters["paths"] = static_cast<double>(copies) * (kPaths + 1);
+    state.counters["per_copy_ms"] = last.seconds * 1000 / copies;
+    state.counters["peak_MB"] = last.peak_kb / 1024.0;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+} // namespace
+
+BENCHMARK(whole_command)
+    ->Args({10, 10})
+    ->Args({10, 20})
+    ->Args({20, 20})
+    ->Args({20, 40})
+    ->Args({40, 40})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK_MAIN();
