@@ -3,7 +3,9 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-target_link_libraries(formats PUBLIC PkgConfig::LIBXML2 PkgConfig::CAIRO)
+# FreeType loads the preview's font straight from its file.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+target_link_libraries(formats PUBLIC PkgConfig::LIBXML2 PkgConfig::CAIRO PkgConfig::FREETYPE)
 # zlib compresses the PDF's content streams.
 find_package(ZLIB REQUIRED)
 target_link_libraries(formats PUBLIC ZLIB::ZLIB)

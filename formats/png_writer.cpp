@@ -1,6 +1,9 @@
 #include "formats/png_writer.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
@@ -25,9 +28,46 @@ struct ContextDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
 
+// The font the host measures text with, loaded from its file, so the
+// preview sets text with the widths the plate's Helvetica has (and without
+// a font search through fontconfig).
+class PreviewFont {
+public:
+    PreviewFont()
+    {
+        const char* file = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
+        if (FT_Init_FreeType(&library_) != 0) {
+            library_ = nullptr;
+            return;
+        }
+        if (FT_New_Face(library_, file, 0, &face_) != 0) {
+            face_ = nullptr;
+            return;
+        }
+        font_ = cairo_ft_font_face_create_for_ft_face(face_, 0);
+    }
+    ~PreviewFont()
+    {
+        if (font_) cairo_font_face_destroy(font_);
+        if (face_) FT_Done_Face(face_);
+        if (library_) FT_Done_FreeType(library_);
+    }
+    PreviewFont(const PreviewFont&) = delete;
+    PreviewFont& operator=(const PreviewFont&) = delete;
+
+    // Null when the font file is missing: the text is then set in cairo's
+    // own sans serif.
+    cairo_font_face_t* face() const { return font_; }
+
+private:
+    FT_Library library_ = nullptr;
+    FT_Face face_ = nullptr;
+    cairo_font_face_t* font_ = nullptr;
+};
+
 class Renderer {
 public:
-    Renderer(Document& document, cairo_t* cr) : doc_(document), cr_(cr) {}
+    Renderer(Document& document, cairo_t* cr, const PreviewFont& font) : doc_(document), cr_(cr), font_(font) {}
 
     void draw_layers()
     {
@@ -117,7 +157,8 @@ private:
         cairo_transform(cr_, &matrix);
         // Text space has v upward and glyphs are drawn y down: flip them.
         cairo_scale(cr_, 1, -1);
-        cairo_select_font_face(cr_, "Nimbus Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        if (font_.face()) cairo_set_font_face(cr_, font_.face());
+        else cairo_select_font_face(cr_, "Nimbus Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_move_to(cr_, 0, 0);
         for (const auto& run : view.runs) {
             cairo_set_font_size(cr_, run.size);
@@ -171,6 +212,7 @@ private:
 
     Document& doc_;
     cairo_t* cr_;
+    const PreviewFont& font_;
 };
 
 } // namespace
@@ -194,7 +236,12 @@ void write_png_file(Document& document, const std::filesystem::path& file, const
     // Page points (v upward) onto pixels (y downward).
     cairo_scale(cr.get(), scale, -scale);
     cairo_translate(cr.get(), -frame.left, -frame.top);
-    Renderer(document, cr.get()).draw_layers();
+    {
+        // The font outlives the context that set text in it.
+        PreviewFont font;
+        Renderer(document, cr.get(), font).draw_layers();
+        cr.reset();
+    }
     cairo_surface_flush(surface.get());
     if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
         throw FormatError(file.string() + ": cannot write the file");
