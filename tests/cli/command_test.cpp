@@ -166,3 +166,20 @@ TEST(CommandGridTest, CopiesAreSpacedByTheDieAndTheGaps)
     EXPECT_EQ(std::labs(*vs.rbegin() - *vs.begin()), 5400);
     EXPECT_TRUE(vs.count(5000));
 }
+
+TEST(CommandUnitsTest, LengthsAreTypedInTheRulerUnits)
+{
+    CommandRun run("units");
+    run.write("label.svg", small_label());
+    // The label's root width is in points; --units makes the rulers
+    // millimetres, so a typed 3 is 3 mm.
+    auto result = run.run({"label.svg", "--units", "mm", "--set", "BBWidth=3", "--set", "CMWeight=2", "-o", "p.json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto plate = run.json("p.json");
+    EXPECT_EQ(plate["document"]["rulerUnits"], "mm");
+    EXPECT_NEAR(plate["params"]["BBWidth"].get<double>(), 3 * 72 / 25.4, 1e-3);
+    EXPECT_NEAR(plate["params"]["CMWeight"].get<double>(), 2, 1e-6); // weights are always points
+    auto points = run.run({"label.svg", "--set", "BBWidth=3", "--prefs", "pt.prefs", "-o", "q.json"});
+    ASSERT_EQ(points.status, 0) << points.err;
+    EXPECT_NEAR(run.json("q.json")["params"]["BBWidth"].get<double>(), 3, 1e-6);
+}
