@@ -1,5 +1,6 @@
 #include "cli/plate_job.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "cli/dialog_script.h"
@@ -67,6 +68,13 @@ int run_plate_job(const Options& options, const JobOutput& out)
         std::ifstream settings(*options.settings);
         if (!settings) {
             out.error(options.settings->string() + ": cannot read the settings file");
+            return 1;
+        }
+    }
+    for (const auto& file : options.outputs) {
+        const auto folder = file.parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+            out.error(file.string() + ": no folder " + folder.string() + " to write it in");
             return 1;
         }
     }

@@ -1,5 +1,6 @@
 #include "formats/svg_reader.h"
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -399,18 +400,27 @@ private:
     }
 
     // ---- The root, layers and the walk -----------------------------------------------
-    Affine viewport_map(xmlNode* node, double width, double height)
+    // The four numbers of a viewBox attribute; nothing when there is none.
+    std::optional<std::array<double, 4>> view_box(xmlNode* node)
     {
-        auto view_box = attribute(node, "viewBox");
-        if (!view_box) return {};
-        NumberScanner in(*view_box);
-        double v[4] = {};
+        auto text = attribute(node, "viewBox");
+        if (!text) return std::nullopt;
+        NumberScanner in(*text);
+        std::array<double, 4> v{};
         in.skip_spaces();
         for (double& x : v) {
-            if (!in.number(x)) fail(node, "the viewBox \"" + *view_box + "\" is not four numbers");
+            if (!in.number(x)) fail(node, "the viewBox \"" + *text + "\" is not four numbers");
             in.skip_separators();
         }
         if (v[2] <= 0 || v[3] <= 0) fail(node, "the viewBox has no area");
+        return v;
+    }
+
+    Affine viewport_map(xmlNode* node, double width, double height)
+    {
+        const auto box = view_box(node);
+        if (!box) return {};
+        const auto& v = *box;
         std::string par = attribute(node, "preserveAspectRatio").value_or("xMidYMid meet");
         std::istringstream words(par);
         std::string align = "xMidYMid", mode = "meet";
@@ -439,16 +449,9 @@ private:
         style = style_of(root, style);
         // The root's size in px; a missing size takes the view box's.
         double vb_w = 0, vb_h = 0;
-        if (auto vb = attribute(root, "viewBox")) {
-            NumberScanner in(*vb);
-            double v[4] = {};
-            in.skip_spaces();
-            for (double& x : v) {
-                in.number(x);
-                in.skip_separators();
-            }
-            vb_w = v[2];
-            vb_h = v[3];
+        if (const auto box = view_box(root)) {
+            vb_w = (*box)[2];
+            vb_h = (*box)[3];
         }
         auto size = [&](const char* name, double from_view_box) {
             auto text = attribute(root, name);
@@ -472,7 +475,7 @@ private:
 
         read_ruler_units(root);
 
-        Layer_state state;
+        LayerState state;
         for (xmlNode* child = root->children; child; child = child->next) {
             if (!is_svg_element(child)) continue;
             if (is_svg_element(child, "g") && attribute(child, "groupmode", kInkscapeNs).value_or("") == "layer") {
@@ -508,12 +511,12 @@ private:
         }
     }
 
-    struct Layer_state {
+    struct LayerState {
         bool initial_used = false;
         bool initial_named = false;
     };
 
-    void read_layer(xmlNode* node, const Style& parent, const Affine& ctm, Layer_state& state)
+    void read_layer(xmlNode* node, const Style& parent, const Affine& ctm, LayerState& state)
     {
         const Style style = style_of(node, parent);
         std::string name = attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or("Layer"));
@@ -722,8 +725,8 @@ private:
         if (clip_group) make_clip(node, style, ctm, *clip_group, use_depth);
     }
 
-    const std::string& source_;
-    const SvgReadOptions& options_;
+    std::string source_;
+    SvgReadOptions options_;
     Document* doc_ = nullptr;
     LabelFile* file_ = nullptr;
     std::unique_ptr<SwatchTable> swatches_;
