@@ -12,7 +12,9 @@ target_link_libraries(simhost PUBLIC ${CMAKE_DL_LIBS})
 # Where the built plug-in lies, for the host's tools and tests to find it.
 target_compile_definitions(simhost PUBLIC TESSARION_BUILD_DIR="${CMAKE_BINARY_DIR}")
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/formats)
+# The formats and the command are tools of the Linux host, built on Debian's
+# libxml2, cairo and zlib; the Windows build has the plug-in and its host.
+if(EXISTS ${CMAKE_SOURCE_DIR}/formats AND NOT WIN32)
   file(GLOB_RECURSE formats_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/formats/*.cpp)
   if(formats_sources)
     add_library(formats STATIC ${formats_sources})
@@ -23,7 +25,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/formats)
   endif()
 endif()
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/cli/CMakeLists.txt)
+if(EXISTS ${CMAKE_SOURCE_DIR}/cli/CMakeLists.txt AND TARGET formats)
   add_subdirectory(cli)
 endif()
 
