@@ -222,11 +222,25 @@ private:
         case PaintValue::Kind::Color: color = host_color(paint.color); return true;
         case PaintValue::Kind::Url: break;
         }
-        if (auto named = named_colors_.find(paint.id); named != named_colors_.end()) {
-            color = named->second;
-            return true;
-        }
+        // Inkscape paints with a gradient of its own that links to the
+        // swatch: the swatch anywhere along the links is the color.
         xmlNode* target = element_by_ref(paint.id);
+        {
+            std::unordered_set<xmlNode*> seen;
+            std::string id = paint.id;
+            for (xmlNode* link = target; ; ) {
+                if (auto named = named_colors_.find(id); named != named_colors_.end()) {
+                    color = named->second;
+                    return true;
+                }
+                if (!link || !seen.insert(link).second) break;
+                auto next = href(link);
+                if (!next) break;
+                id = std::string(trim(*next));
+                if (id.starts_with("#")) id.erase(0, 1);
+                link = element_by_ref(id);
+            }
+        }
         // A gradient that is not a swatch prints as its first stop: the plate
         // has no blends.  A pattern or a missing element takes the fallback.
         if (target && (is_svg_element(target, "linearGradient") || is_svg_element(target, "radialGradient"))) {

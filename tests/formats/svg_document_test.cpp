@@ -163,6 +163,19 @@ TEST(SvgSwatchTest, NamedColorsFirstThenColorsInOrderOfFirstUse)
     EXPECT_FLOAT_EQ(doc.swatches()[3].color.c.four.yellow, 0.8f);
 }
 
+TEST(SvgSwatchTest, GradientLinkedToASwatchPaintsWithTheSwatch)
+{
+    // What Inkscape writes when an object is painted with a swatch.
+    auto file = read("<defs><linearGradient id=\"sw\" inkscape:swatch=\"solid\" inkscape:label=\"Spot\" "
+                     "tessarion:spot=\"true\"><stop stop-color=\"#ff0000\"/></linearGradient>"
+                     "<linearGradient id=\"own\" xlink:href=\"#sw\" x1=\"0\" x2=\"1\"/></defs>"
+                     "<rect width=\"5\" height=\"5\" fill=\"url(#own)\"/>");
+    const HostColor& fill = top(file).style.fill.color;
+    ASSERT_EQ(fill.kind, kHostCustomColor);
+    EXPECT_EQ(file.document->custom_color(fill.c.custom.custom_id)->name, "Spot");
+    EXPECT_EQ(file.document->swatches().size(), 3u);
+}
+
 TEST(SvgUnitsTest, RulerUnitsFromTheFileUnlessOverridden)
 {
     EXPECT_EQ(read("", "width=\"100mm\" height=\"50mm\"").document->ruler_units(), kHostRulerMillimeters);
