@@ -6,9 +6,10 @@
 //
 //     build/bench/bench_command
 //
-// "per_copy" is the wall time of one copy of the label; it must stay flat
-// from 100 to 1,600 copies.  The 10 x 20 grid is the reference job
-// (400,000 paths).
+// "per_copy_ms" is the wall time each copy adds, over a run of one copy
+// (reading the label, starting the plug-in, the marks of a one-label plate);
+// it must stay flat from 100 to 1,600 copies.  The 10 x 20 grid is the
+// reference job (400,000 paths).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -83,13 +84,10 @@ ChildRun run_command(const std::vector<std::string>& arguments)
     return run;
 }
 
-void whole_command(benchmark::State& state)
+std::vector<std::string> command_line(const std::filesystem::path& folder, int across, int around)
 {
-    const int across = static_cast<int>(state.range(0)), around = static_cast<int>(state.range(1));
-    const auto folder = std::filesystem::temp_directory_path() / ("tessarion-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
     const auto label = generated_label(folder);
-    const std::vector<std::string> arguments = {
+    return {
         TESSARION_COMMAND, label.string(), "--prefs", (folder / "prefs").string(),
         "-o", (folder / "plate.svg").string(), "-o", (folder / "plate.pdf").string(),
         "--set", "AcrossQuantity=" + std::to_string(across), "--set", "AroundQuantity=" + std::to_string(around),
@@ -97,6 +95,32 @@ void whole_command(benchmark::State& state)
         "--set", "CMPosition=Edges of Art", "--set", "RunningLinesOn=on", "--set", "RunningLinesWeight=0.5",
         "--set", "ShadowOn=on", "--set", "ShadowWidth=2", "--set", "ColorsList=Offset", "--set", "LabelSide=Bottom",
         "--set", "Label=Bench plate", "--set", "LabelSize=8", "--set", "DistortionOn=on", "--set", "DistortionAmt=99"};
+}
+
+std::filesystem::path bench_folder()
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("tessarion-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// The run of a single copy, once: what every run costs before its copies.
+double one_copy_seconds()
+{
+    static const double seconds = [] {
+        const auto folder = bench_folder();
+        std::filesystem::remove(folder / "prefs");
+        return run_command(command_line(folder, 1, 1)).seconds;
+    }();
+    return seconds;
+}
+
+void whole_command(benchmark::State& state)
+{
+    const int across = static_cast<int>(state.range(0)), around = static_cast<int>(state.range(1));
+    const auto folder = bench_folder();
+    const auto arguments = command_line(folder, across, around);
+    const double base = one_copy_seconds();
     ChildRun last;
     for (auto _ : state) {
         std::filesystem::remove(folder / "prefs");
@@ -110,10 +134,8 @@ void whole_command(benchmark::State& state)
     const int copies = across * around;
     state.counters["copies"] = copies;
     state.counters["paths"] = static_cast<double>(copies) * (kPaths + 1);
-    state.counters["per_copy_ms"] = last.seconds * 1000 / copies;
+    state.counters["per_copy_ms"] = (last.seconds - base) * 1000 / (copies - 1);
     state.counters["peak_MB"] = last.peak_kb / 1024.0;
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 } // namespace
@@ -128,4 +150,12 @@ BENCHMARK(whole_command)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(bench_folder(), ignored);
+    return 0;
+}
