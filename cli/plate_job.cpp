@@ -58,25 +58,32 @@ void write_outputs(simhost::Document& document, const formats::PlateReport& repo
     }
 }
 
+// What can be known wrong before the plug-in runs; empty when nothing is.
+std::string input_problem(const Options& options)
+{
+    // The dialog's Load says nothing when it cannot open the file, and the
+    // job would go on with other values.
+    if (options.settings) {
+        std::error_code error;
+        std::ifstream settings(*options.settings);
+        if (!std::filesystem::is_regular_file(*options.settings, error) || !settings)
+            return options.settings->string() + ": cannot read the settings file";
+    }
+    for (const auto& file : options.outputs) {
+        const auto folder = file.parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder))
+            return file.string() + ": no folder " + folder.string() + " to write it in";
+    }
+    return {};
+}
+
 } // namespace
 
 int run_plate_job(const Options& options, const JobOutput& out)
 {
-    // Checked before anything runs: the dialog's Load says nothing when it
-    // cannot open the file, and the job would go on with other values.
-    if (options.settings) {
-        std::ifstream settings(*options.settings);
-        if (!settings) {
-            out.error(options.settings->string() + ": cannot read the settings file");
-            return 1;
-        }
-    }
-    for (const auto& file : options.outputs) {
-        const auto folder = file.parent_path();
-        if (!folder.empty() && !std::filesystem::is_directory(folder)) {
-            out.error(file.string() + ": no folder " + folder.string() + " to write it in");
-            return 1;
-        }
+    if (const std::string problem = input_problem(options); !problem.empty()) {
+        out.error(problem);
+        return 1;
     }
     formats::SvgReadOptions read_options;
     if (options.units) {
@@ -164,11 +171,13 @@ int run_plate_job(const Options& options, const JobOutput& out)
     }
     if (report.alerts.size() > alerts_before_go) {
         out.error("the plug-in showed " + std::to_string(report.alerts.size() - alerts_before_go) +
-                  " alert(s) while it made the plate; the plate was written as it left it");
+                  " alert(s) while it made the plate; the plate is written as it left it");
         status = 1;
     }
+    bool written = false;
     try {
         write_outputs(host.document(), report, options);
+        written = true;
     } catch (const std::exception& e) {
         out.error(e.what());
         status = 1;
@@ -178,7 +187,9 @@ int run_plate_job(const Options& options, const JobOutput& out)
         out.error("the plug-in did not shut down cleanly (code " + code_text(down) + ")");
         status = 1;
     }
-    if (status == 0)
+    // An alert at start-up or shut-down is as much a fault as one in Go.
+    if (!report.alerts.empty()) status = 1;
+    if (written)
         for (const auto& file : options.outputs) out.note("wrote " + file.string());
     return status;
 }

@@ -303,7 +303,7 @@ TEST(CommandGoAlertTest, AnAlertDuringGoStillWritesThePlateAndFails)
     const auto result = run.run({"label.svg", "--set", "BearerBarsOn=Block", "-o", "p.json", "-o", "p.pdf"});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("alert: Problem with draw_object()."), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("the plate was written"), std::string::npos);
+    EXPECT_NE(result.err.find("the plate is written as it left it"), std::string::npos);
     ASSERT_TRUE(std::filesystem::exists(run.file("p.pdf")));
     const auto plate = run.json("p.json");
     ASSERT_FALSE(plate["alerts"].empty());
