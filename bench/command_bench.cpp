@@ -10,6 +10,12 @@
 // (reading the label, starting the plug-in, the marks of a one-label plate);
 // it must stay flat from 100 to 1,600 copies.  The 10 x 20 grid is the
 // reference job (400,000 paths).
+//
+// When Inkscape is installed ("apt-get install --no-install-recommends
+// inkscape"), side_by_side runs the reference grid both ways in one run:
+// tessarion with every mark, and Inkscape 1.2 headless stepping the same
+// label with its own actions (a row by duplicate and move, then the rows),
+// writing plain SVG; it reports both wall times, both peaks and the ratio.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -19,6 +25,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -62,7 +69,7 @@ struct ChildRun {
     long peak_kb = 0;
 };
 
-ChildRun run_command(const std::vector<std::string>& arguments)
+ChildRun run_command(const std::vector<std::string>& arguments, char** environment = environ)
 {
     std::vector<char*> argv;
     for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
@@ -70,17 +77,19 @@ ChildRun run_command(const std::vector<std::string>& arguments)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     ChildRun run;
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return run;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environment);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return run;
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peak_kb = usage.ru_maxrss;
-    posix_spawn_file_actions_destroy(&actions);
     return run;
 }
 
@@ -150,8 +159,74 @@ BENCHMARK(whole_command)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
+namespace {
+
+// Inkscape writes its preferences and caches under these: a scratch folder.
+std::vector<std::string> inkscape_environment(const std::filesystem::path& home)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (!entry.starts_with("HOME=") && !entry.starts_with("INKSCAPE_PROFILE_DIR=") &&
+            !entry.starts_with("XDG_CACHE_HOME=") && !entry.starts_with("XDG_CONFIG_HOME="))
+            env.push_back(entry);
+    }
+    for (const char* name : {"HOME=", "INKSCAPE_PROFILE_DIR=", "XDG_CACHE_HOME=", "XDG_CONFIG_HOME="})
+        env.push_back(name + home.string());
+    return env;
+}
+
+void side_by_side(benchmark::State& state)
+{
+    const int across = static_cast<int>(state.range(0)), around = static_cast<int>(state.range(1));
+    const auto folder = bench_folder();
+    const auto home = folder / "inkscape-home";
+    std::filesystem::create_directories(home);
+    // The die is 200 x 100 pt, one user unit a point; 9 pt gaps.
+    std::string actions = "select-all:no-layers";
+    for (int i = 1; i < across; ++i) actions += ";duplicate;transform-translate:209,0";
+    actions += ";select-all:no-layers";
+    for (int j = 1; j < around; ++j) actions += ";duplicate;transform-translate:0,109";
+    actions += ";export-filename:" + (folder / "inkscape.svg").string() + ";export-plain-svg;export-do";
+    const std::vector<std::string> inkscape = {"inkscape", generated_label(folder).string(), "--actions=" + actions};
+    auto env_strings = inkscape_environment(home);
+    std::vector<char*> env;
+    for (auto& e : env_strings) env.push_back(e.data());
+    env.push_back(nullptr);
+
+    ChildRun ours, theirs;
+    for (auto _ : state) {
+        std::filesystem::remove(folder / "prefs");
+        ours = run_command(command_line(folder, across, around));
+        theirs = run_command(inkscape, env.data());
+        if (ours.status != 0 || theirs.status != 0) {
+            state.SkipWithError("a run failed");
+            break;
+        }
+        state.SetIterationTime(ours.seconds + theirs.seconds);
+    }
+    state.counters["tessarion_s"] = ours.seconds;
+    state.counters["inkscape_s"] = theirs.seconds;
+    state.counters["times_faster"] = ours.seconds > 0 ? theirs.seconds / ours.seconds : 0;
+    state.counters["tessarion_peak_MB"] = ours.peak_kb / 1024.0;
+    state.counters["inkscape_peak_MB"] = theirs.peak_kb / 1024.0;
+}
+
+bool inkscape_installed()
+{
+    return std::system("command -v inkscape > /dev/null 2>&1") == 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (inkscape_installed())
+        benchmark::RegisterBenchmark("side_by_side", side_by_side)
+            ->Args({10, 20})
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
