@@ -70,7 +70,7 @@ struct Collector {
         }
     }
 
-    void walk(xmlNode* node, const Style& style, bool line_start)
+    void walk(xmlNode* node, const Style& style)
     {
         for (xmlNode* child = node->children; child; child = child->next) {
             if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
@@ -78,10 +78,8 @@ struct Collector {
             } else if (is_svg_element(child, "tspan") || is_svg_element(child, "a")) {
                 const Style inner = style_of(child, style);
                 if (inner.display_none) continue;
-                // A tspan that starts a new line in multi-line text.
-                if (attribute(child, "role", kSodipodiNs).value_or("") == "line" && any && !line_start)
-                    space_pending = true;
-                walk(child, inner, false);
+                walk(child, inner);
+                // The next line of multi-line text follows after a space.
                 if (attribute(child, "role", kSodipodiNs).value_or("") == "line") space_pending = any;
             }
         }
@@ -96,7 +94,7 @@ std::optional<TextSpec> read_text_element(xmlNode* node, const Style& style, con
     const double scale = ctm.line_scale();
     if (!(scale > 0)) return std::nullopt;
     Collector collector{resolve, style_of, scale, {}, false, false};
-    collector.walk(node, style, true);
+    collector.walk(node, style);
     if (collector.runs.empty()) return std::nullopt;
 
     double x = first_number(node, "x", style), y = first_number(node, "y", style);

@@ -4,6 +4,7 @@
 
 #include "formats/die_finder.h"
 #include "formats/format_error.h"
+#include "simhost/document/text_data.h"
 #include "svg_fixture.h"
 
 using formats_test::bounds;
@@ -191,10 +192,32 @@ TEST(SvgUnitsTest, RulerUnitsFromTheFileUnlessOverridden)
               kHostRulerPicas);
 }
 
-TEST(SvgTextTest, TextBecomesATextObject)
+TEST(SvgTextTest, TextBecomesATextObjectWithRunsOnItsBaseline)
 {
-    auto file = read("<text x=\"10\" y=\"50\" font-size=\"12\">Hello <tspan fill=\"red\">world</tspan></text>");
-    EXPECT_EQ(top(file).type, kHostTextArt);
+    auto file = read("<text x=\"10\" y=\"50\" font-size=\"12\" fill=\"blue\">Hello  <tspan fill=\"red\">world</tspan></text>"
+                     "<text x=\"50\" y=\"20\" font-size=\"8\" text-anchor=\"end\">"
+                     "<tspan sodipodi:role=\"line\" x=\"50\" y=\"20\">Two</tspan>"
+                     "<tspan sodipodi:role=\"line\" x=\"50\" y=\"30\">lines</tspan></text>");
+    simhost::Art& two = top(file);
+    simhost::Art& hello = *two.prev;
+    ASSERT_EQ(hello.type, kHostTextArt);
+    const simhost::TextData& text = *hello.text;
+    ASSERT_EQ(text.runs.size(), 2u);
+    EXPECT_EQ(text.runs[0].characters, "Hello");
+    EXPECT_EQ(text.runs[1].characters, " world"); // spaces collapsed, kept between the words
+    EXPECT_FLOAT_EQ(text.runs[0].font_size, 9);  // 12 px
+    EXPECT_FLOAT_EQ(text.runs[1].paint.fill.color.c.three.red, 1);
+    // The baseline starts at (10, 50) px: (7.5, 37.5) pt, v upward.
+    EXPECT_FLOAT_EQ(text.placement.a, 1);
+    EXPECT_FLOAT_EQ(text.placement.d, 1);
+    EXPECT_FLOAT_EQ(text.placement.tx, 7.5f);
+    EXPECT_FLOAT_EQ(text.placement.ty, 37.5f);
+    // Lines of multi-line text are joined; text-anchor end puts the point at
+    // the line's end.
+    ASSERT_EQ(two.text->runs.size(), 1u);
+    EXPECT_EQ(two.text->runs[0].characters, "Two lines");
+    const HostRect r = bounds(two);
+    EXPECT_NEAR(r.right, 37.5f, 0.01);
 }
 
 TEST(DieTest, NamedElementThenDieIdThenTheEnclosingRectangle)
