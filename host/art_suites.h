@@ -23,7 +23,7 @@ typedef struct HostMdMemorySuite {
 typedef struct HostMatchingArtSuite {
     /* Every art object of the current document, at every depth of groups and
      * compound paths (the containers included), that matches one of the specs:
-     * its type equals the spec's (or the spec says kHostAnyArt) and its
+     * its type equals the matching spec's (or that spec says kHostAnyArt) and its
      * attribute bits selected by which_attr equal attr.  A text object,
      * placed image or plug-in object is one entry: what it holds is never
      * listed.  The objects come in paint order, back to front, as a new

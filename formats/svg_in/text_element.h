@@ -40,7 +40,7 @@ using StyleOf = std::function<Style(xmlNode*, const Style&)>;
 std::optional<TextSpec> read_text_element(xmlNode* text, const Style& style, const Affine& ctm,
                                           const PaintResolver& resolve, const StyleOf& style_of);
 
-// A new text object at the top of container, holding the spec's runs.
+// A new text object at the top of container, holding the text's runs.
 simhost::Art& make_text_art(simhost::Document& document, const TextSpec& spec, simhost::Art& container);
 
 } // namespace formats::svg
