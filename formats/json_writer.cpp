@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "formats/format_error.h"
+#include "formats/out/art_view.h"
 #include "formats/out/ink.h"
 #include "formats/out/json_stream.h"
 #include "formats/out/text_access.h"
@@ -208,11 +209,7 @@ void write_json(Document& document, const PlateReport& report, std::ostream& out
 
 void write_json_file(Document& document, const PlateReport& report, const std::filesystem::path& file)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw FormatError(file.string() + ": cannot create the file");
-    write_json(document, report, out);
-    out.flush();
-    if (!out) throw FormatError(file.string() + ": cannot write the file");
+    write_file(file, [&](std::ostream& out) { write_json(document, report, out); });
 }
 
 } // namespace formats

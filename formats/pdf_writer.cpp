@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formats/format_error.h"
+#include "formats/out/art_view.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/text_access.h"
@@ -204,12 +205,6 @@ private:
         }
     }
 
-    static const HostPathStyle& style_of(const Art& art)
-    {
-        if (art.type == kHostCompoundPathArt && art.first_child) return art.first_child->style;
-        return art.style;
-    }
-
     void paint(const Art& art)
     {
         const HostPathStyle& style = style_of(art);
@@ -270,13 +265,7 @@ private:
         if (art.attributes & kHostArtHidden) return;
         switch (art.type) {
         case kHostGroupArt: {
-            const Art* clip = nullptr;
-            if (art.clipped)
-                for (const Art* child = art.first_child; child; child = child->next)
-                    if ((child->type == kHostPathArt || child->type == kHostCompoundPathArt) && style_of(*child).clip) {
-                        clip = child;
-                        break;
-                    }
+            const Art* clip = clip_member(art);
             if (clip) {
                 save();
                 outlines(*clip);
@@ -317,11 +306,7 @@ void write_pdf(Document& document, std::ostream& out)
 
 void write_pdf_file(Document& document, const std::filesystem::path& file)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw FormatError(file.string() + ": cannot create the file");
-    write_pdf(document, out);
-    out.flush();
-    if (!out) throw FormatError(file.string() + ": cannot write the file");
+    write_file(file, [&](std::ostream& out) { write_pdf(document, out); });
 }
 
 } // namespace formats

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "formats/format_error.h"
+#include "formats/out/art_view.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/text_access.h"
@@ -78,12 +79,6 @@ public:
     }
 
 private:
-    static const HostPathStyle& style_of(const Art& art)
-    {
-        if (art.type == kHostCompoundPathArt && art.first_child) return art.first_child->style;
-        return art.style;
-    }
-
     void outline(const Art& path)
     {
         const auto& s = path.segments;
@@ -180,13 +175,7 @@ private:
         if (art.attributes & kHostArtHidden) return;
         switch (art.type) {
         case kHostGroupArt: {
-            const Art* clip = nullptr;
-            if (art.clipped)
-                for (const Art* child = art.first_child; child; child = child->next)
-                    if ((child->type == kHostPathArt || child->type == kHostCompoundPathArt) && style_of(*child).clip) {
-                        clip = child;
-                        break;
-                    }
+            const Art* clip = clip_member(art);
             if (clip) {
                 cairo_save(cr_);
                 outlines(*clip);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "formats/format_error.h"
+#include "formats/out/art_view.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/text_access.h"
@@ -211,12 +212,6 @@ private:
         return d;
     }
 
-    static const HostPathStyle& style_of(const Art& art)
-    {
-        if (art.type == kHostCompoundPathArt && art.first_child) return art.first_child->style;
-        return art.style;
-    }
-
     void common_attributes(const Art& art)
     {
         if (!art.name.empty()) attr("inkscape:label", art.name);
@@ -228,13 +223,7 @@ private:
     {
         switch (art.type) {
         case kHostGroupArt: {
-            const Art* clip = nullptr;
-            if (art.clipped)
-                for (const Art* child = art.first_child; child; child = child->next)
-                    if ((child->type == kHostPathArt || child->type == kHostCompoundPathArt) && style_of(*child).clip) {
-                        clip = child;
-                        break;
-                    }
+            const Art* clip = clip_member(art);
             std::string clip_id;
             if (clip) {
                 clip_id = "clip" + std::to_string(++clip_count_);
@@ -335,11 +324,7 @@ void write_svg(Document& document, std::ostream& out)
 
 void write_svg_file(Document& document, const std::filesystem::path& file)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw FormatError(file.string() + ": cannot create the file");
-    write_svg(document, out);
-    out.flush();
-    if (!out) throw FormatError(file.string() + ": cannot write the file");
+    write_file(file, [&](std::ostream& out) { write_svg(document, out); });
 }
 
 } // namespace formats
