@@ -25,21 +25,19 @@ void Faults::clear()
 
 HostErr Faults::check(std::string_view op)
 {
-    if (planned_.empty() && hooks_.empty()) {
-        // The common case of a run without levers: count only.
-        ++calls_[std::string(op)];
-        return kHostNoErr;
-    }
-    std::string key(op);
-    const int call = ++calls_[key];
-    if (auto hooks = hooks_.find(key); hooks != hooks_.end()) {
+    auto counted = calls_.find(op);
+    if (counted == calls_.end()) counted = calls_.emplace(std::string(op), 0).first;
+    const int call = ++counted->second;
+    // The common case of a run without levers: count only.
+    if (planned_.empty() && hooks_.empty()) return kHostNoErr;
+    if (auto hooks = hooks_.find(op); hooks != hooks_.end()) {
         // Copy out first: the action may plan more hooks or re-enter the host.
         std::vector<std::function<void()>> due;
         for (const auto& hook : hooks->second)
             if (hook.at_call == call) due.push_back(hook.action);
         for (auto& action : due) action();
     }
-    if (auto planned = planned_.find(key); planned != planned_.end())
+    if (auto planned = planned_.find(op); planned != planned_.end())
         for (const auto& p : planned->second)
             if (p.at_call == 0 || p.at_call == call) return p.code;
     return kHostNoErr;
@@ -47,7 +45,7 @@ HostErr Faults::check(std::string_view op)
 
 int Faults::calls(std::string_view op) const
 {
-    auto found = calls_.find(std::string(op));
+    auto found = calls_.find(op);
     return found == calls_.end() ? 0 : found->second;
 }
 

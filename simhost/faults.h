@@ -38,9 +38,15 @@ private:
         int at_call;
         std::function<void()> action;
     };
-    std::unordered_map<std::string, int> calls_;
-    std::unordered_map<std::string, std::vector<Planned>> planned_;
-    std::unordered_map<std::string, std::vector<Hook>> hooks_;
+    // Looked up by string_view, so that counting a call allocates nothing.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    template <typename T> using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+    ByName<int> calls_;
+    ByName<std::vector<Planned>> planned_;
+    ByName<std::vector<Hook>> hooks_;
 };
 
 } // namespace simhost
