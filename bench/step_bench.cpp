@@ -19,27 +19,44 @@ namespace {
 
 constexpr int kPaths = 1000;
 
+// The built plug-in started in a host without a journal, and a parameter
+// record for its filter.  Null (and the benchmark skipped) when it did not
+// start.
+StepParams* start_plugin(benchmark::State& state, simhost::SimHost& host)
+{
+    host.journal.set_enabled(false);
+    host.load_plugin(TESSARION_PLUGIN_FILE);
+    HostHandle parameters = nullptr;
+    if (host.startup() || host.filters().size() != 1 || host.memory.new_handle(sizeof(StepParams), &parameters)) {
+        state.SkipWithError("the plug-in did not start");
+        return nullptr;
+    }
+    host.filters().front()->parameters = parameters;
+    return static_cast<StepParams*>(*parameters);
+}
+
+void report_per_copy(benchmark::State& state, int copies)
+{
+    state.counters["copies"] = copies;
+    state.counters["per_copy"] =
+        benchmark::Counter(static_cast<double>(copies), benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+}
+
 void step_grid(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
     simhost::SimHost host;
-    host.journal.set_enabled(false);
-    host.load_plugin(TESSARION_PLUGIN_FILE);
-    if (host.startup() || host.filters().size() != 1) {
-        state.SkipWithError("the plug-in did not start");
-        return;
-    }
+    StepParams* started = start_plugin(state, host);
+    if (!started) return;
+    StepParams& record = *started;
     simhost::Filter& filter = *host.filters().front();
-    HostHandle parameters = nullptr;
-    host.memory.new_handle(sizeof(StepParams), &parameters);
-    StepParams& record = *static_cast<StepParams*>(*parameters);
     std::memset(&record, 0, sizeof record);
     record.AcrossQuantity = side;
     record.AroundQuantity = side;
     record.AroundGap = 9;
     record.AcrossGap = 9;
     record.DistortionAmt = 100;
-    filter.parameters = parameters;
 
     const int copies = side * side - 1;
     for (auto _ : state) {
@@ -56,10 +73,7 @@ void step_grid(benchmark::State& state)
         host.set_document(nullptr); // freed outside the timing
         state.ResumeTiming();
     }
-    state.counters["copies"] = copies;
-    state.counters["per_copy"] =
-        benchmark::Counter(static_cast<double>(copies), benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    report_per_copy(state, copies);
 }
 
 // The same run with every press mark on: bars, cut marks at every copy's
@@ -71,17 +85,10 @@ void step_grid_with_marks(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
     simhost::SimHost host;
-    host.journal.set_enabled(false);
-    host.load_plugin(TESSARION_PLUGIN_FILE);
-    if (host.startup() || host.filters().size() != 1) {
-        state.SkipWithError("the plug-in did not start");
-        return;
-    }
+    StepParams* started = start_plugin(state, host);
+    if (!started) return;
+    StepParams& record = *started;
     simhost::Filter& filter = *host.filters().front();
-    HostHandle parameters = nullptr;
-    host.memory.new_handle(sizeof(StepParams), &parameters);
-    StepParams& record = *static_cast<StepParams*>(*parameters);
-    filter.parameters = parameters;
 
     const int copies = side * side - 1;
     for (auto _ : state) {
@@ -124,10 +131,7 @@ void step_grid_with_marks(benchmark::State& state)
         host.set_document(nullptr);
         state.ResumeTiming();
     }
-    state.counters["copies"] = copies;
-    state.counters["per_copy"] =
-        benchmark::Counter(static_cast<double>(copies), benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    report_per_copy(state, copies);
 }
 
 } // namespace
