@@ -2,10 +2,14 @@
 // builds them from the plug-in's compiled resources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "simhost/dialog/bitmap.h"
+#include "simhost/dialog/dialog.h"
 #include "simhost/dialog/dialog_template.h"
 #include "simhost/dialog/item.h"
 #include "tests/support/plugin_host.h"
@@ -143,6 +147,68 @@ TEST(Resources, ErrorStringListAndLogo)
     EXPECT_EQ(size->width, 324);
     EXPECT_EQ(size->height, 82);
     EXPECT_EQ(size->bits_per_pixel, 24);
+}
+
+// A pixel of a 24-bit device-independent bitmap: its header first, then
+// rows of blue, green and red bytes, each padded to four bytes, the bottom
+// row first unless the height is negative.
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixel(std::span<const uint8_t> dib, const simhost::BitmapSize& size, int32_t x, int32_t y)
+{
+    const auto le32 = [&](std::size_t at) {
+        return static_cast<uint32_t>(dib[at] | dib[at + 1] << 8 | dib[at + 2] << 16 | dib[at + 3] << 24);
+    };
+    const bool bottom_up = static_cast<int32_t>(le32(8)) > 0;
+    const auto row = static_cast<std::size_t>((size.width * 3 + 3) / 4 * 4);
+    const auto line = static_cast<std::size_t>(bottom_up ? size.height - 1 - y : y);
+    const std::size_t at = le32(0) + line * row + static_cast<std::size_t>(x) * 3;
+    return {dib[at + 2], dib[at + 1], dib[at]};
+}
+
+// Neighbours of the background differ by a level or so: it only fades.
+bool an_edge_between(const Rgb& a, const Rgb& b)
+{
+    constexpr int kFade = 4;
+    return std::abs(a.r - b.r) > kFade || std::abs(a.g - b.g) > kFade || std::abs(a.b - b.b) > kFade;
+}
+
+// Both dialogs draw the logo at the top-left corner of item 151 and show no
+// more of it than the item holds.  So from a margin before the item's right
+// side on, the bitmap holds only the background: no pixel there differs
+// from its neighbour to the left or above as one does at an edge of the art.
+TEST(Resources, LogoArtFitsInsideEachLogoItemWithAMargin)
+{
+    constexpr int32_t kMargin = 8;
+    PluginHost p;
+    auto logo = p.host.plugin().resources().find(simhost::kBitmapResource, uint16_t{152});
+    ASSERT_TRUE(logo);
+    const auto size = simhost::bitmap_size(*logo);
+    ASSERT_TRUE(size);
+    ASSERT_EQ(size->bits_per_pixel, 24);
+    for (const int32_t dialog_id : {16100, 16050}) {
+        SCOPED_TRACE("dialog " + std::to_string(dialog_id));
+        const simhost::DialogTemplate dialog = dialog_template(p, dialog_id);
+        const auto item = std::find_if(dialog.items.begin(), dialog.items.end(),
+                                       [](const simhost::ItemTemplate& i) { return i.id == 151; });
+        ASSERT_NE(item, dialog.items.end());
+        const HostIntRect shown = simhost::to_pixels(item->rect);
+        EXPECT_GE(shown.bottom - shown.top, size->height) << "every row shows";
+        const int32_t plain_from = shown.right - shown.left - kMargin;
+        int32_t first_edge = size->width;
+        for (int32_t y = 0; y < size->height; ++y)
+            for (int32_t x = std::max(plain_from, 0); x < size->width; ++x) {
+                const Rgb here = pixel(*logo, *size, x, y);
+                if ((x > plain_from && an_edge_between(here, pixel(*logo, *size, x - 1, y))) ||
+                    (y > 0 && an_edge_between(here, pixel(*logo, *size, x, y - 1))))
+                    first_edge = std::min(first_edge, x);
+            }
+        EXPECT_EQ(first_edge, size->width) << "an edge of the art at column " << first_edge << "; the item shows "
+                                           << shown.right - shown.left << " columns and the last " << kMargin
+                                           << " stay plain";
+    }
 }
 
 } // namespace
