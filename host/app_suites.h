@@ -117,7 +117,7 @@ typedef struct HostFilterSuite {
      * host sends its "AI Filter" messages with the reference written to
      * *filter, and keeps its parameter handle between runs.
      * Fails: kHostBadParameterErr for a null name, data or filter; *filter
-     * left as it was. */
+     * left as it was.  self is not looked at. */
     HostErr (HOST_API *AddFilter)(HostPluginRef self, const char* name, const HostFilterData* data,
                                   int32_t options, HostFilterRef* filter);
     /* The filter's item of the Filter menu.
