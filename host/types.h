@@ -4,8 +4,59 @@
  * Everything that crosses the seam between the plug-in and the host is
  * declared in host/ and nowhere else.  These headers are plain C so that
  * both sides agree on layout whatever compiler builds them; they are also
- * the documentation of the seam: each suite operation states what it does,
- * what it answers on failure and what the plug-in relies on.
+ * the documentation of the seam.
+ *
+ * Contracts.  Every operation of a suite record has a comment of its own
+ * directly above it: what it does, then a sentence beginning "Fails:" that
+ * gives what it answers on failure (its error codes, or for an operation
+ * without one the value it answers or that it does nothing) and what its
+ * out-parameters hold then; "Fails: never" where it cannot fail.  The test
+ * host_contracts counts the operations without such a sentence.
+ *
+ * Unless an operation's comment says otherwise:
+ *  - A null pointer for a needed argument or out-parameter, or a stale
+ *    reference (see Lifetimes), fails with kHostBadParameterErr; an
+ *    operation without an error code then does nothing or answers its
+ *    failure value.
+ *  - Besides the failures it lists, any operation but those that "Fails:
+ *    never" may fail of the host's own accord (out of memory at any call,
+ *    say) before doing anything: with a code of the host's, or with its
+ *    failure value.  Its out-parameters are then as its Fails: sentence
+ *    gives them, or as they were.
+ *  - A failed operation has changed nothing, and an out-parameter that its
+ *    Fails: sentence does not name is left as it was.
+ *
+ * Lifetimes.  A reference is live from the operation that answers it until
+ * the end given here; after that it is stale.  The host looks up what it is
+ * handed, so a stale reference fails like a null one, except where this
+ * says it is not always caught.
+ *  - Art (HostArtRef, HostTextRunRef, the art of a text path, a plug-in
+ *    object's result art): until the object, or the group or text object
+ *    holding it, is disposed of.  A disposed object's reference fails as
+ *    long as its document is open, except that the runs and text path of
+ *    a disposed text are not caught by every Art suite operation.  The
+ *    host may close or switch the document between messages: keep no art
+ *    reference from one message to the next.
+ *  - HostTextPathRef: as long as its text object.  HostDocumentRef,
+ *    HostSwatchListRef, HostSwatchRef: while their document is the current
+ *    one; a list or swatch of another document fails.
+ *  - HostHandle and SP Blocks blocks: until disposed of or freed.  The
+ *    address *handle holds changes with every resize; keep the handle, not
+ *    the address.  The host may hand out the memory of a disposed handle or
+ *    block again, so a stale one is not always caught: never use it.
+ *  - HostActionParamsRef: until DeleteActionParams.
+ *  - HostPluginRef, HostFilterRef, HostMenuItemRef: as long as the host
+ *    runs, across Unload and Reload.
+ *  - Dialog manager references (dialogs, items, lists, entries): from the
+ *    dialog's init procedure until Modal returns; a drawer or a notifier
+ *    only during the call of the procedure it is handed to; an icon until
+ *    Destroy.  Stale dialogs, items, lists and entries always fail; a later
+ *    drawer or icon may reuse a stale one's reference.
+ *  - Suite tables: until released (see HostBasicSuite).
+ *  - Strings and records handed to the host are copied before the
+ *    operation returns; the host keeps no pointer into the plug-in's memory
+ *    but the procedures, the dialog's user data and the message's globals
+ *    it is given.
  */
 #ifndef TESSARION_HOST_TYPES_H
 #define TESSARION_HOST_TYPES_H
