@@ -6,6 +6,7 @@
 
 #include "formats/format_error.h"
 #include "formats/out/art_view.h"
+#include "formats/out/write_file.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/text_access.h"

@@ -1,9 +1,5 @@
 #include "formats/out/art_view.h"
 
-#include <fstream>
-
-#include "formats/format_error.h"
-
 namespace formats {
 
 const HostPathStyle& style_of(const simhost::Art& art)
@@ -18,15 +14,6 @@ const simhost::Art* clip_member(const simhost::Art& group)
     for (const simhost::Art* child = group.first_child; child; child = child->next)
         if ((child->type == kHostPathArt || child->type == kHostCompoundPathArt) && style_of(*child).clip) return child;
     return nullptr;
-}
-
-void write_file(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw FormatError(file.string() + ": cannot create the file");
-    write(out);
-    out.flush();
-    if (!out) throw FormatError(file.string() + ": cannot write the file");
 }
 
 } // namespace formats

@@ -1,10 +1,6 @@
 // What every plate writer reads of an art object the same way.
 #pragma once
 
-#include <filesystem>
-#include <functional>
-#include <ostream>
-
 #include "host/types.h"
 #include "simhost/document/art.h"
 
@@ -16,9 +12,5 @@ const HostPathStyle& style_of(const simhost::Art& art);
 
 // The member of a clipping group whose outline clips the rest, or null.
 const simhost::Art* clip_member(const simhost::Art& group);
-
-// Writes a file through write; throws FormatError when the file cannot be
-// created or written completely.
-void write_file(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write);
 
 } // namespace formats
