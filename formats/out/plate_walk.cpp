@@ -1,0 +1,89 @@
+#include "formats/out/plate_walk.h"
+
+#include "formats/out/art_view.h"
+#include "formats/out/text_access.h"
+
+namespace formats {
+
+using simhost::Art;
+
+namespace {
+
+class PlateWalk {
+public:
+    PlateWalk(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope)
+        : doc_(document), visitor_(visitor), scope_(scope)
+    {
+    }
+
+    void layers()
+    {
+        for (const auto& layer : doc_.layers()) {
+            if (layer->hidden && scope_ == PlateScope::printing) continue;
+            visitor_.begin_layer(*layer);
+            children(*layer->root, nullptr);
+            visitor_.end_layer(*layer);
+        }
+    }
+
+private:
+    void children(const Art& container, const Art* skipped)
+    {
+        for (const Art* child = container.first_child; child; child = child->next)
+            if (child != skipped) art(*child);
+    }
+
+    void art(const Art& art)
+    {
+        if ((art.attributes & kHostArtHidden) && scope_ == PlateScope::printing) return;
+        switch (art.type) {
+        case kHostGroupArt: group(art); break;
+        case kHostPathArt:
+        case kHostCompoundPathArt:
+            if (!style_of(art).clip) visitor_.path({art, Outline(art), painted_style(doc_, style_of(art))});
+            break;
+        case kHostTextArt: text(art); break;
+        case kHostPlacedArt:
+            if (art.placed) visitor_.placed({art, *art.placed});
+            break;
+        case kHostPluginArt:
+            if (art.result) this->art(*art.result);
+            break;
+        default: break; // raster art is not drawn
+        }
+    }
+
+    void group(const Art& art)
+    {
+        const Art* clip = clip_member(art);
+        PlateGroup group{art, std::nullopt};
+        if (clip) group.clip = PlateClip{Outline(*clip), style_of(*clip).even_odd != 0};
+        visitor_.begin_group(group);
+        children(art, clip);
+        visitor_.end_group(group);
+    }
+
+    void text(const Art& art)
+    {
+        TextView view = text_view(art);
+        if (view.runs.empty()) return; // no characters: nothing to draw
+        PlateText text{art, view.matrix, {}};
+        text.runs.reserve(view.runs.size());
+        for (auto& run : view.runs)
+            text.runs.push_back({std::move(run.characters), run.size, painted_style(doc_, run.style)});
+        visitor_.text(text);
+    }
+
+    const simhost::Document& doc_;
+    PlateVisitor& visitor_;
+    PlateScope scope_;
+};
+
+} // namespace
+
+void walk_plate(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope)
+{
+    PlateWalk(document, visitor, scope).layers();
+}
+
+} // namespace formats
