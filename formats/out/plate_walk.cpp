@@ -1,6 +1,5 @@
 #include "formats/out/plate_walk.h"
 
-#include "formats/out/art_view.h"
 #include "formats/out/text_access.h"
 
 namespace formats {
@@ -8,6 +7,23 @@ namespace formats {
 using simhost::Art;
 
 namespace {
+
+// The style a path or compound path paints with: a compound path paints
+// with its members' style, which they share.
+const HostPathStyle& style_of(const Art& art)
+{
+    if (art.type == kHostCompoundPathArt && art.first_child) return art.first_child->style;
+    return art.style;
+}
+
+// The member of a clipping group whose outline clips the rest, or null.
+const Art* clip_member(const Art& group)
+{
+    if (!group.clipped) return nullptr;
+    for (const Art* child = group.first_child; child; child = child->next)
+        if ((child->type == kHostPathArt || child->type == kHostCompoundPathArt) && style_of(*child).clip) return child;
+    return nullptr;
+}
 
 class PlateWalk {
 public:
@@ -30,10 +46,10 @@ private:
     void children(const Art& container, const Art* skipped)
     {
         for (const Art* child = container.first_child; child; child = child->next)
-            if (child != skipped) art(*child);
+            if (child != skipped) object(*child);
     }
 
-    void art(const Art& art)
+    void object(const Art& art)
     {
         if ((art.attributes & kHostArtHidden) && scope_ == PlateScope::printing) return;
         switch (art.type) {
@@ -47,9 +63,9 @@ private:
             if (art.placed) visitor_.placed({art, *art.placed});
             break;
         case kHostPluginArt:
-            if (art.result) this->art(*art.result);
+            if (art.result) object(*art.result);
             break;
-        default: break; // raster art is not drawn
+        default: break; // raster art is not drawn in any output
         }
     }
 
