@@ -24,11 +24,12 @@ struct PlateClip {
 
 struct PlateGroup {
     const simhost::Art& art;
-    std::optional<PlateClip> clip; // a clipping group; its clip member is not visited
+    std::optional<PlateClip> clip; // a clipping group
 };
 
 // A path, or a compound path whose paths make one outline painted once.
-// Never a clip: a clip outside a clipping group shows nothing.
+// Never a clip: the clip member of a clipping group is shown as its
+// PlateClip, and a clip outside a clipping group shows nothing.
 struct PlatePath {
     const simhost::Art& art;
     Outline outline;

@@ -37,16 +37,15 @@ public:
         for (const auto& layer : doc_.layers()) {
             if (layer->hidden && scope_ == PlateScope::printing) continue;
             visitor_.begin_layer(*layer);
-            children(*layer->root, nullptr);
+            children(*layer->root);
             visitor_.end_layer(*layer);
         }
     }
 
 private:
-    void children(const Art& container, const Art* skipped)
+    void children(const Art& container)
     {
-        for (const Art* child = container.first_child; child; child = child->next)
-            if (child != skipped) object(*child);
+        for (const Art* child = container.first_child; child; child = child->next) object(*child);
     }
 
     void object(const Art& art)
@@ -56,6 +55,7 @@ private:
         case kHostGroupArt: group(art); break;
         case kHostPathArt:
         case kHostCompoundPathArt:
+            // A clip shows nothing of its own: it clips its group, or nothing.
             if (!style_of(art).clip) visitor_.path({art, Outline(art), painted_style(doc_, style_of(art))});
             break;
         case kHostTextArt: text(art); break;
@@ -75,7 +75,7 @@ private:
         PlateGroup group{art, std::nullopt};
         if (clip) group.clip = PlateClip{Outline(*clip), style_of(*clip).even_odd != 0};
         visitor_.begin_group(group);
-        children(art, clip);
+        children(art);
         visitor_.end_group(group);
     }
 
