@@ -126,7 +126,7 @@ public:
         cairo_restore(cr_);
     }
 
-    void placed(const PlatePlaced&) override {} // the preview shows the plate's own art only
+    void placed(const PlatePlaced&) override {} // a link to a file the preview does not load
 
 private:
     // The outline as cairo's current path.
