@@ -56,6 +56,9 @@ struct PlatePlaced {
     const simhost::PlacedData& image;
 };
 
+// Every kind of art is a call each writer must answer, so a new kind (or
+// a new paint on PaintedStyle) is added once in each writer.  The art of
+// each view stands for the object's name and attribute bits.
 class PlateVisitor {
 public:
     virtual ~PlateVisitor() = default;
