@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "cli/dialog_script.h"
+#include "cli/job_phase.h"
 #include "cli/plug_in_location.h"
 #include "formats/die_finder.h"
 #include "formats/format_error.h"
@@ -47,7 +48,7 @@ formats::PlateReport::Value report_value(const simhost::Preferences::Value& valu
         value);
 }
 
-void write_outputs(simhost::Document& document, const formats::PlateReport& report, const Options& options)
+void write_output_files(simhost::Document& document, const formats::PlateReport& report, const Options& options)
 {
     for (const auto& file : options.outputs) {
         const std::string ext = file.extension().string();
@@ -77,6 +78,188 @@ std::string input_problem(const Options& options)
     return {};
 }
 
+// One run of the plug-in over the label, stage by stage.  A stage that
+// fails says why through JobOutput::error and answers false.
+class PlateJob {
+public:
+    // Throws UsageError for options the job cannot take.
+    PlateJob(const Options& options, const JobOutput& out)
+        : options_(options), out_(out), read_options_(read_options(options)), script_(options)
+    {
+    }
+
+    int run()
+    {
+        if (!read_label() || !start_plug_in()) return 1;
+        if (!find_filter()) {
+            shut_down();
+            return 1;
+        }
+        open_label();
+        if (!run_dialog()) {
+            shut_down();
+            return 1;
+        }
+        bool failed = !go();
+        const bool written = write_outputs();
+        if (!written) failed = true;
+        if (const HostErr down = shut_down(); down != kHostNoErr) {
+            out_.error("the plug-in did not shut down cleanly (code " + code_text(down) + ")");
+            failed = true;
+        }
+        // An alert at start-up or shut-down is as much a fault as one in Go.
+        if (!report_.alerts.empty()) failed = true;
+        if (written)
+            for (const auto& file : options_.outputs) out_.note("wrote " + file.string());
+        return failed ? 1 : 0;
+    }
+
+private:
+    static formats::SvgReadOptions read_options(const Options& options)
+    {
+        formats::SvgReadOptions read;
+        if (options.units) {
+            read.ruler_units = formats::ruler_units_named(*options.units);
+            if (!read.ruler_units || *options.units == "px")
+                throw UsageError("--units " + *options.units + ": use mm, cm, in, pt or pc");
+        }
+        return read;
+    }
+
+    // The label file, and the die in it.
+    bool read_label()
+    {
+        try {
+            label_ = formats::read_svg_file(options_.label, read_options_);
+            die_ = &formats::find_die(label_, options_.die);
+        } catch (const formats::FormatError& e) {
+            out_.error(e.what());
+            return false;
+        }
+        return true;
+    }
+
+    // The host with its preferences, the plug-in loaded and started.
+    bool start_plug_in()
+    {
+        host_.journal.set_enabled(false); // a plate makes millions of host calls
+        host_.on_alert = [this](const std::string& text) { alert(text); };
+        try {
+            host_.preferences.use_file(preferences_file(options_.prefs));
+            host_.load_plugin(plugin_file());
+        } catch (const std::exception& e) {
+            out_.error(e.what());
+            return false;
+        }
+        if (const HostErr started = host_.startup(); started != kHostNoErr) {
+            out_.error("the plug-in did not start (code " + code_text(started) + ")");
+            return false;
+        }
+        return true;
+    }
+
+    void alert(const std::string& text)
+    {
+        out_.alert(text);
+        report_.alerts.push_back({phase_name(phase_), text});
+        if (phase_ == JobPhase::dialog && !dialog_alert_) {
+            // A person who sees an alert in the dialog does not go on.
+            dialog_alert_ = true;
+            host_.user().clear();
+            host_.user().press(kCancelItem);
+        }
+    }
+
+    bool find_filter()
+    {
+        if (host_.filters().empty()) {
+            out_.error("the plug-in added no filter");
+            return false;
+        }
+        filter_ = host_.filters().front().get();
+        return true;
+    }
+
+    // The label as the host's document, its die selected.
+    void open_label()
+    {
+        host_.set_document(std::move(label_.document));
+        simhost::Document::set_selected(*die_, true);
+    }
+
+    // Get Parameters, with the script's person at the dialog.
+    bool run_dialog()
+    {
+        phase_ = JobPhase::dialog;
+        script_.start(host_.user());
+        const HostErr accepted = host_.get_parameters(*filter_);
+        std::string failure;
+        if (script_.problem()) failure = *script_.problem();
+        else if (dialog_alert_) failure = "the dialog was cancelled after the plug-in's alert";
+        else if (!host_.user().mistakes().empty()) failure = "the dialog could not be used: " + host_.user().mistakes().front();
+        else if (accepted == kHostCancelErr) failure = "the dialog was cancelled";
+        else if (accepted != kHostNoErr) failure = "the dialog failed (code " + code_text(accepted) + ")";
+        if (failure.empty()) return true;
+        out_.error(failure + "; nothing was written");
+        return false;
+    }
+
+    // Go, and the record it ran with into the report.  False when Go
+    // failed or showed an alert; the plate is written all the same.
+    bool go()
+    {
+        phase_ = JobPhase::go;
+        const std::size_t alerts_before_go = report_.alerts.size();
+        const HostErr went = host_.go(*filter_);
+
+        for (const auto& [key, value] : host_.preferences.values())
+            if (key.first == kPluginPrefix) report_.params.emplace_back(key.second, report_value(value));
+
+        bool ok = true;
+        if (went != kHostNoErr) {
+            out_.error("the plug-in's Go failed (code " + code_text(went) + ")");
+            ok = false;
+        }
+        if (report_.alerts.size() > alerts_before_go) {
+            out_.error("the plug-in showed " + std::to_string(report_.alerts.size() - alerts_before_go) +
+                       " alert(s) while it made the plate; the plate is written as it left it");
+            ok = false;
+        }
+        return ok;
+    }
+
+    bool write_outputs()
+    {
+        try {
+            write_output_files(host_.document(), report_, options_);
+        } catch (const std::exception& e) {
+            out_.error(e.what());
+            return false;
+        }
+        return true;
+    }
+
+    HostErr shut_down()
+    {
+        phase_ = JobPhase::shutdown;
+        return host_.shutdown();
+    }
+
+    const Options& options_;
+    const JobOutput& out_;
+    formats::SvgReadOptions read_options_;
+    DialogScript script_;
+    formats::LabelFile label_;
+    simhost::Art* die_ = nullptr;
+    // What the host's alerts are written into: made before the host, so
+    // that it outlasts it.
+    formats::PlateReport report_;
+    JobPhase phase_ = JobPhase::startup;
+    bool dialog_alert_ = false;
+    simhost::SimHost host_;
+    simhost::Filter* filter_ = nullptr;
+};
+
 } // namespace
 
 int run_plate_job(const Options& options, const JobOutput& out)
@@ -85,113 +268,7 @@ int run_plate_job(const Options& options, const JobOutput& out)
         out.error(problem);
         return 1;
     }
-    formats::SvgReadOptions read_options;
-    if (options.units) {
-        read_options.ruler_units = formats::ruler_units_named(*options.units);
-        if (!read_options.ruler_units || *options.units == "px")
-            throw UsageError("--units " + *options.units + ": use mm, cm, in, pt or pc");
-    }
-    DialogScript script(options);
-
-    formats::LabelFile label;
-    simhost::Art* die = nullptr;
-    try {
-        label = formats::read_svg_file(options.label, read_options);
-        die = &formats::find_die(label, options.die);
-    } catch (const formats::FormatError& e) {
-        out.error(e.what());
-        return 1;
-    }
-
-    simhost::SimHost host;
-    host.journal.set_enabled(false); // a plate makes millions of host calls
-    formats::PlateReport report;
-    std::string phase = "startup";
-    bool dialog_alert = false;
-    host.on_alert = [&](const std::string& text) {
-        out.alert(text);
-        report.alerts.push_back({phase, text});
-        if (phase == "dialog" && !dialog_alert) {
-            // A person who sees an alert in the dialog does not go on.
-            dialog_alert = true;
-            host.user().clear();
-            host.user().press(kCancelItem);
-        }
-    };
-
-    try {
-        host.preferences.use_file(preferences_file(options.prefs));
-        host.load_plugin(plugin_file());
-    } catch (const std::exception& e) {
-        out.error(e.what());
-        return 1;
-    }
-
-    if (const HostErr started = host.startup(); started != kHostNoErr) {
-        out.error("the plug-in did not start (code " + code_text(started) + ")");
-        return 1;
-    }
-    if (host.filters().empty()) {
-        out.error("the plug-in added no filter");
-        host.shutdown();
-        return 1;
-    }
-    simhost::Filter& filter = *host.filters().front();
-
-    host.set_document(std::move(label.document));
-    simhost::Document::set_selected(*die, true);
-
-    phase = "dialog";
-    script.start(host.user());
-    const HostErr accepted = host.get_parameters(filter);
-    std::string failure;
-    if (script.problem()) failure = *script.problem();
-    else if (dialog_alert) failure = "the dialog was cancelled after the plug-in's alert";
-    else if (!host.user().mistakes().empty()) failure = "the dialog could not be used: " + host.user().mistakes().front();
-    else if (accepted == kHostCancelErr) failure = "the dialog was cancelled";
-    else if (accepted != kHostNoErr) failure = "the dialog failed (code " + code_text(accepted) + ")";
-    if (!failure.empty()) {
-        out.error(failure + "; nothing was written");
-        phase = "shutdown";
-        host.shutdown();
-        return 1;
-    }
-
-    phase = "go";
-    const std::size_t alerts_before_go = report.alerts.size();
-    const HostErr went = host.go(filter);
-
-    for (const auto& [key, value] : host.preferences.values())
-        if (key.first == kPluginPrefix) report.params.emplace_back(key.second, report_value(value));
-
-    int status = 0;
-    if (went != kHostNoErr) {
-        out.error("the plug-in's Go failed (code " + code_text(went) + ")");
-        status = 1;
-    }
-    if (report.alerts.size() > alerts_before_go) {
-        out.error("the plug-in showed " + std::to_string(report.alerts.size() - alerts_before_go) +
-                  " alert(s) while it made the plate; the plate is written as it left it");
-        status = 1;
-    }
-    bool written = false;
-    try {
-        write_outputs(host.document(), report, options);
-        written = true;
-    } catch (const std::exception& e) {
-        out.error(e.what());
-        status = 1;
-    }
-    phase = "shutdown";
-    if (const HostErr down = host.shutdown(); down != kHostNoErr) {
-        out.error("the plug-in did not shut down cleanly (code " + code_text(down) + ")");
-        status = 1;
-    }
-    // An alert at start-up or shut-down is as much a fault as one in Go.
-    if (!report.alerts.empty()) status = 1;
-    if (written)
-        for (const auto& file : options.outputs) out.note("wrote " + file.string());
-    return status;
+    return PlateJob(options, out).run();
 }
 
 } // namespace tessarion_cli

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "formats/format_error.h"
-#include "formats/out/art_view.h"
+#include "formats/out/write_file.h"
 #include "formats/out/ink.h"
 #include "formats/out/json_stream.h"
 #include "formats/out/text_access.h"

@@ -1,14 +1,14 @@
 #include "formats/pdf_writer.h"
 
-#include <fstream>
+#include <algorithm>
 #include <map>
 #include <vector>
 
-#include "formats/format_error.h"
-#include "formats/out/art_view.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
+#include "formats/out/plate_walk.h"
 #include "formats/out/text_access.h"
+#include "formats/out/write_file.h"
 #include "formats/pdf/deflate_buffer.h"
 #include "formats/pdf/pdf_file.h"
 #include "formats/pdf/pdf_syntax.h"
@@ -31,9 +31,9 @@ struct GraphicsState {
     std::string dash = "[] 0 d";
 };
 
-class PlateWriter {
+class PdfPlateWriter : public PlateVisitor {
 public:
-    PlateWriter(Document& document, std::ostream& out) : doc_(document), file_(out) {}
+    PdfPlateWriter(Document& document, std::ostream& out) : doc_(document), file_(out) {}
 
     void write()
     {
@@ -49,10 +49,7 @@ public:
         s += ' ';
         append_number(s, -frame.bottom);
         s += " cm\n";
-        for (const auto& layer : doc_.layers()) {
-            if (layer->hidden) continue;
-            for (Art* art = layer->root->first_child; art; art = art->next) draw(*art);
-        }
+        walk_plate(doc_, *this, PlateScope::printing);
         file_.write_stream(contents, "", content_.finish());
 
         std::string color_spaces;
@@ -66,6 +63,61 @@ public:
         file_.write_object(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " >>");
         file_.finish(catalog);
     }
+
+    // A clipping group clips what it holds to its clip's outline, inside a
+    // saved graphics state.
+    void begin_group(const PlateGroup& group) override
+    {
+        if (!group.clip) return;
+        save();
+        outline(group.clip->outline);
+        content_.text() += group.clip->even_odd ? "W* n\n" : "W n\n";
+    }
+
+    void end_group(const PlateGroup& group) override
+    {
+        if (group.clip) restore();
+    }
+
+    void path(const PlatePath& path) override
+    {
+        const PaintedStyle& paint = path.paint;
+        const bool fill = paint.fill.shows(), stroke = paint.stroke.shows();
+        if (!fill && !stroke) return;
+        if (fill) set_fill(paint.fill.ink);
+        if (stroke) set_stroke(paint);
+        outline(path.outline);
+        const bool even_odd = paint.style.even_odd != 0;
+        const char* op = fill && stroke ? (even_odd ? "B*" : "B") : fill ? (even_odd ? "f*" : "f") : "S";
+        content_.text() += op;
+        content_.text() += '\n';
+        content_.flush_if_large();
+    }
+
+    void text(const PlateText& text) override
+    {
+        std::string& s = content_.text();
+        s += "BT\n";
+        const HostMatrix& m = text.matrix;
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
+            append_number(s, v);
+            s += ' ';
+        }
+        s += "Tm\n";
+        for (const auto& run : text.runs) {
+            const bool fill = run.paint.fill.shows(), stroke = run.paint.stroke.shows();
+            if (fill) set_fill(run.paint.fill.ink);
+            if (stroke) set_stroke(run.paint);
+            // Render mode 3 draws nothing but still advances, so later runs
+            // stand where they would.
+            s += std::string(fill && stroke ? "2" : fill ? "0" : stroke ? "1" : "3") + " Tr\n/F1 ";
+            append_number(s, run.size);
+            s += " Tf\n" + literal_string(win_ansi(run.characters)) + " Tj\n";
+        }
+        s += "ET\n";
+    }
+
+    void placed(const PlatePlaced&) override {} // placed images are the platemaker's own links
 
 private:
     static std::string ref(int n) { return std::to_string(n) + " 0 R"; }
@@ -91,9 +143,8 @@ private:
     }
 
     // The operators that set the color (stroke: the upper-case ones).
-    std::string color_operators(const HostColor& color, bool stroke)
+    std::string color_operators(const Ink& ink, bool stroke)
     {
-        const Ink ink = ink_of(doc_, color);
         std::string op;
         switch (ink.kind) {
         case Ink::Kind::None: return {};
@@ -111,48 +162,49 @@ private:
         return op + (stroke ? " CS " : " cs ") + number(ink.tint) + (stroke ? " SCN" : " scn");
     }
 
-    void set_fill(const HostColor& color)
+    void set_fill(const Ink& ink)
     {
-        std::string op = color_operators(color, false);
+        std::string op = color_operators(ink, false);
         if (op != state_.fill) {
             content_.text() += op + '\n';
             state_.fill = std::move(op);
         }
     }
 
-    void set_stroke(const HostPathStyle& style)
+    void set_stroke(const PaintedStyle& paint)
     {
         std::string& s = content_.text();
-        std::string op = color_operators(style.stroke.color, true);
+        const HostStrokeStyle& stroke = paint.style.stroke;
+        std::string op = color_operators(paint.stroke.ink, true);
         if (op != state_.stroke) {
             s += op + '\n';
             state_.stroke = std::move(op);
         }
-        if (style.stroke.width != state_.width) {
-            append_number(s, style.stroke.width);
+        if (stroke.width != state_.width) {
+            append_number(s, stroke.width);
             s += " w\n";
-            state_.width = style.stroke.width;
+            state_.width = stroke.width;
         }
-        if (style.stroke.cap != state_.cap) {
-            s += std::to_string(style.stroke.cap) + " J\n";
-            state_.cap = style.stroke.cap;
+        if (stroke.cap != state_.cap) {
+            s += std::to_string(stroke.cap) + " J\n";
+            state_.cap = stroke.cap;
         }
-        if (style.stroke.join != state_.join) {
-            s += std::to_string(style.stroke.join) + " j\n";
-            state_.join = style.stroke.join;
+        if (stroke.join != state_.join) {
+            s += std::to_string(stroke.join) + " j\n";
+            state_.join = stroke.join;
         }
-        if (style.stroke.join == 0 && style.stroke.miter_limit != state_.miter && style.stroke.miter_limit >= 1) {
-            append_number(s, style.stroke.miter_limit);
+        if (stroke.join == 0 && stroke.miter_limit != state_.miter && stroke.miter_limit >= 1) {
+            append_number(s, stroke.miter_limit);
             s += " M\n";
-            state_.miter = style.stroke.miter_limit;
+            state_.miter = stroke.miter_limit;
         }
         std::string dash = "[";
-        for (int i = 0; i < std::min<int32_t>(style.stroke.dash.count, kHostMaxDashes); ++i) {
+        for (int i = 0; i < std::min<int32_t>(stroke.dash.count, kHostMaxDashes); ++i) {
             if (i) dash += ' ';
-            append_number(dash, style.stroke.dash.array[i]);
+            append_number(dash, stroke.dash.array[i]);
         }
         dash += "] ";
-        append_number(dash, style.stroke.dash.count > 0 ? style.stroke.dash.offset : 0);
+        append_number(dash, stroke.dash.count > 0 ? stroke.dash.offset : 0);
         dash += " d";
         if (dash != state_.dash) {
             s += dash + '\n';
@@ -160,22 +212,21 @@ private:
         }
     }
 
-    void outline(const Art& path)
+    // The subpaths of the outline.
+    void outline(const Outline& outline)
     {
-        const auto& segments = path.segments;
-        if (segments.empty()) return;
         std::string& s = content_.text();
         auto point = [&](HostPoint p) {
             append_number(s, p.h);
             s += ' ';
             append_number(s, p.v);
         };
-        point(segments[0].p);
-        s += " m\n";
+        auto start = [&](HostPoint p) {
+            point(p);
+            s += " m\n";
+        };
         auto edge = [&](const HostPathSegment& from, const HostPathSegment& to) {
-            const bool straight = from.out.h == from.p.h && from.out.v == from.p.v && to.in.h == to.p.h &&
-                                  to.in.v == to.p.v;
-            if (straight) {
+            if (is_straight(from, to)) {
                 point(to.p);
                 s += " l\n";
             } else {
@@ -187,65 +238,8 @@ private:
                 s += " c\n";
             }
         };
-        for (std::size_t i = 1; i < segments.size(); ++i) edge(segments[i - 1], segments[i]);
-        if (path.closed) {
-            if (segments.size() > 1) edge(segments.back(), segments.front());
-            s += "h\n";
-        }
-    }
-
-    // The subpaths of a path or of every path of a compound path.
-    void outlines(const Art& art)
-    {
-        if (art.type == kHostPathArt) {
-            outline(art);
-        } else if (art.type == kHostCompoundPathArt) {
-            for (const Art* child = art.first_child; child; child = child->next)
-                if (child->type == kHostPathArt) outline(*child);
-        }
-    }
-
-    void paint(const Art& art)
-    {
-        const HostPathStyle& style = style_of(art);
-        const bool fill = style.fill_paint && ink_of(doc_, style.fill.color).kind != Ink::Kind::None;
-        const bool stroke = style.stroke_paint && style.stroke.width > 0 &&
-                            ink_of(doc_, style.stroke.color).kind != Ink::Kind::None;
-        if (!fill && !stroke) return;
-        if (fill) set_fill(style.fill.color);
-        if (stroke) set_stroke(style);
-        outlines(art);
-        const char* op = fill && stroke ? (style.even_odd ? "B*" : "B") : fill ? (style.even_odd ? "f*" : "f") : "S";
-        content_.text() += op;
-        content_.text() += '\n';
-        content_.flush_if_large();
-    }
-
-    void text(const Art& art)
-    {
-        const TextView view = text_view(art);
-        if (view.runs.empty()) return;
-        std::string& s = content_.text();
-        s += "BT\n";
-        const HostMatrix& m = view.matrix;
-        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
-            append_number(s, v);
-            s += ' ';
-        }
-        s += "Tm\n";
-        for (const auto& run : view.runs) {
-            const bool fill = run.style.fill_paint && ink_of(doc_, run.style.fill.color).kind != Ink::Kind::None;
-            const bool stroke = run.style.stroke_paint && run.style.stroke.width > 0 &&
-                                ink_of(doc_, run.style.stroke.color).kind != Ink::Kind::None;
-            if (fill) set_fill(run.style.fill.color);
-            if (stroke) set_stroke(run.style);
-            // Render mode 3 draws nothing but still advances, so later runs
-            // stand where they would.
-            s += std::string(fill && stroke ? "2" : fill ? "0" : stroke ? "1" : "3") + " Tr\n/F1 ";
-            append_number(s, run.size);
-            s += " Tf\n" + literal_string(win_ansi(run.characters)) + " Tj\n";
-        }
-        s += "ET\n";
+        auto close = [&] { s += "h\n"; };
+        for (const Art& figure : outline) trace_figure(figure, start, edge, close);
     }
 
     void save()
@@ -260,34 +254,6 @@ private:
         saved_.pop_back();
     }
 
-    void draw(const Art& art)
-    {
-        if (art.attributes & kHostArtHidden) return;
-        switch (art.type) {
-        case kHostGroupArt: {
-            const Art* clip = clip_member(art);
-            if (clip) {
-                save();
-                outlines(*clip);
-                content_.text() += style_of(*clip).even_odd ? "W* n\n" : "W n\n";
-            }
-            for (const Art* child = art.first_child; child; child = child->next)
-                if (child != clip) draw(*child);
-            if (clip) restore();
-            break;
-        }
-        case kHostPathArt:
-        case kHostCompoundPathArt:
-            if (!style_of(art).clip) paint(art);
-            break;
-        case kHostTextArt: text(art); break;
-        case kHostPluginArt:
-            if (art.result) draw(*art.result);
-            break;
-        default: break; // placed images are the platemaker's own links
-        }
-    }
-
     Document& doc_;
     PdfFile file_;
     DeflateBuffer content_;
@@ -300,8 +266,7 @@ private:
 
 void write_pdf(Document& document, std::ostream& out)
 {
-    PlateWriter writer(document, out);
-    writer.write();
+    PdfPlateWriter(document, out).write();
 }
 
 void write_pdf_file(Document& document, const std::filesystem::path& file)

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "formats/format_error.h"
-#include "formats/out/art_view.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
+#include "formats/out/plate_walk.h"
 #include "formats/out/text_access.h"
 
 namespace formats {
@@ -66,87 +66,43 @@ private:
     cairo_font_face_t* font_ = nullptr;
 };
 
-class Renderer {
+class PngRenderer : public PlateVisitor {
 public:
-    Renderer(Document& document, cairo_t* cr, const PreviewFont& font) : doc_(document), cr_(cr), font_(font) {}
+    PngRenderer(cairo_t* cr, const PreviewFont& font) : cr_(cr), font_(font) {}
 
-    void draw_layers()
+    // A clipping group clips what it holds to its clip's outline, inside a
+    // saved state.
+    void begin_group(const PlateGroup& group) override
     {
-        for (const auto& layer : doc_.layers()) {
-            if (layer->hidden) continue;
-            for (Art* art = layer->root->first_child; art; art = art->next) draw(*art);
-        }
+        if (!group.clip) return;
+        cairo_save(cr_);
+        outline(group.clip->outline);
+        set_fill_rule(group.clip->even_odd);
+        cairo_clip(cr_);
     }
 
-private:
-    void outline(const Art& path)
+    void end_group(const PlateGroup& group) override
     {
-        const auto& s = path.segments;
-        if (s.empty()) return;
-        cairo_move_to(cr_, s[0].p.h, s[0].p.v);
-        auto edge = [&](const HostPathSegment& a, const HostPathSegment& b) {
-            cairo_curve_to(cr_, a.out.h, a.out.v, b.in.h, b.in.v, b.p.h, b.p.v);
-        };
-        for (std::size_t i = 1; i < s.size(); ++i) edge(s[i - 1], s[i]);
-        if (path.closed) {
-            if (s.size() > 1) edge(s.back(), s.front());
-            cairo_close_path(cr_);
-        }
+        if (group.clip) cairo_restore(cr_);
     }
 
-    void outlines(const Art& art)
+    void path(const PlatePath& path) override
     {
-        cairo_new_path(cr_);
-        if (art.type == kHostPathArt) outline(art);
-        else
-            for (const Art* child = art.first_child; child; child = child->next)
-                if (child->type == kHostPathArt) outline(*child);
-    }
-
-    bool set_color(bool painted, const HostColor& color)
-    {
-        if (!painted) return false;
-        const Ink ink = ink_of(doc_, color);
-        if (ink.kind == Ink::Kind::None) return false;
-        const Rgb rgb = rgb_of(ink);
-        cairo_set_source_rgb(cr_, rgb.r, rgb.g, rgb.b);
-        return true;
-    }
-
-    void set_stroke_style(const HostPathStyle& style)
-    {
-        cairo_set_line_width(cr_, style.stroke.width);
-        static const cairo_line_cap_t caps[] = {CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_ROUND, CAIRO_LINE_CAP_SQUARE};
-        static const cairo_line_join_t joins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_JOIN_BEVEL};
-        cairo_set_line_cap(cr_, caps[std::clamp(style.stroke.cap, 0, 2)]);
-        cairo_set_line_join(cr_, joins[std::clamp(style.stroke.join, 0, 2)]);
-        cairo_set_miter_limit(cr_, std::max<double>(1, style.stroke.miter_limit));
-        double dashes[kHostMaxDashes];
-        const int n = std::clamp<int32_t>(style.stroke.dash.count, 0, kHostMaxDashes);
-        for (int i = 0; i < n; ++i) dashes[i] = style.stroke.dash.array[i];
-        cairo_set_dash(cr_, dashes, n, style.stroke.dash.offset);
-    }
-
-    void paint(const Art& art)
-    {
-        const HostPathStyle& style = style_of(art);
-        const bool stroke = style.stroke_paint && style.stroke.width > 0;
-        outlines(art);
-        cairo_set_fill_rule(cr_, style.even_odd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-        if (set_color(style.fill_paint, style.fill.color)) cairo_fill_preserve(cr_);
-        if (stroke && set_color(true, style.stroke.color)) {
-            set_stroke_style(style);
+        const PaintedStyle& paint = path.paint;
+        outline(path.outline);
+        set_fill_rule(paint.style.even_odd != 0);
+        if (set_color(paint.fill)) cairo_fill_preserve(cr_);
+        if (set_color(paint.stroke)) {
+            set_stroke_style(paint.style.stroke);
             cairo_stroke_preserve(cr_);
         }
         cairo_new_path(cr_);
     }
 
-    void text(const Art& art)
+    void text(const PlateText& text) override
     {
-        const TextView view = text_view(art);
-        if (view.runs.empty()) return;
         cairo_save(cr_);
-        const HostMatrix& m = view.matrix;
+        const HostMatrix& m = text.matrix;
         cairo_matrix_t matrix;
         cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
         cairo_transform(cr_, &matrix);
@@ -155,10 +111,10 @@ private:
         if (font_.face()) cairo_set_font_face(cr_, font_.face());
         else cairo_select_font_face(cr_, "Nimbus Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_move_to(cr_, 0, 0);
-        for (const auto& run : view.runs) {
+        for (const auto& run : text.runs) {
             cairo_set_font_size(cr_, run.size);
             const std::string utf8 = xml_safe_utf8(run.characters);
-            if (set_color(run.style.fill_paint, run.style.fill.color)) {
+            if (set_color(run.paint.fill)) {
                 cairo_show_text(cr_, utf8.c_str());
             } else {
                 // Unpainted characters still take their room.
@@ -170,36 +126,49 @@ private:
         cairo_restore(cr_);
     }
 
-    void draw(const Art& art)
+    void placed(const PlatePlaced&) override {} // a link to a file the preview does not load
+
+private:
+    // The outline as cairo's current path.
+    void outline(const Outline& outline)
     {
-        if (art.attributes & kHostArtHidden) return;
-        switch (art.type) {
-        case kHostGroupArt: {
-            const Art* clip = clip_member(art);
-            if (clip) {
-                cairo_save(cr_);
-                outlines(*clip);
-                cairo_set_fill_rule(cr_, style_of(*clip).even_odd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-                cairo_clip(cr_);
-            }
-            for (const Art* child = art.first_child; child; child = child->next)
-                if (child != clip) draw(*child);
-            if (clip) cairo_restore(cr_);
-            break;
-        }
-        case kHostPathArt:
-        case kHostCompoundPathArt:
-            if (!style_of(art).clip) paint(art);
-            break;
-        case kHostTextArt: text(art); break;
-        case kHostPluginArt:
-            if (art.result) draw(*art.result);
-            break;
-        default: break;
-        }
+        cairo_new_path(cr_);
+        auto start = [&](HostPoint p) { cairo_move_to(cr_, p.h, p.v); };
+        auto edge = [&](const HostPathSegment& a, const HostPathSegment& b) {
+            cairo_curve_to(cr_, a.out.h, a.out.v, b.in.h, b.in.v, b.p.h, b.p.v);
+        };
+        auto close = [&] { cairo_close_path(cr_); };
+        for (const Art& figure : outline) trace_figure(figure, start, edge, close);
     }
 
-    Document& doc_;
+    void set_fill_rule(bool even_odd)
+    {
+        cairo_set_fill_rule(cr_, even_odd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    }
+
+    // Sets the source to the paint's screen color; false when it shows nothing.
+    bool set_color(const Paint& paint)
+    {
+        if (!paint.shows()) return false;
+        const Rgb rgb = rgb_of(paint.ink);
+        cairo_set_source_rgb(cr_, rgb.r, rgb.g, rgb.b);
+        return true;
+    }
+
+    void set_stroke_style(const HostStrokeStyle& stroke)
+    {
+        cairo_set_line_width(cr_, stroke.width);
+        static const cairo_line_cap_t caps[] = {CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_ROUND, CAIRO_LINE_CAP_SQUARE};
+        static const cairo_line_join_t joins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_JOIN_BEVEL};
+        cairo_set_line_cap(cr_, caps[std::clamp(stroke.cap, 0, 2)]);
+        cairo_set_line_join(cr_, joins[std::clamp(stroke.join, 0, 2)]);
+        cairo_set_miter_limit(cr_, std::max<double>(1, stroke.miter_limit));
+        double dashes[kHostMaxDashes];
+        const int n = std::clamp<int32_t>(stroke.dash.count, 0, kHostMaxDashes);
+        for (int i = 0; i < n; ++i) dashes[i] = stroke.dash.array[i];
+        cairo_set_dash(cr_, dashes, n, stroke.dash.offset);
+    }
+
     cairo_t* cr_;
     const PreviewFont& font_;
 };
@@ -228,7 +197,8 @@ void write_png_file(Document& document, const std::filesystem::path& file, const
     {
         // The font outlives the context that set text in it.
         PreviewFont font;
-        Renderer(document, cr.get(), font).draw_layers();
+        PngRenderer renderer(cr.get(), font);
+        walk_plate(document, renderer, PlateScope::printing);
         cr.reset();
     }
     cairo_surface_flush(surface.get());

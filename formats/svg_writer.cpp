@@ -2,18 +2,17 @@
 
 #include <libxml/xmlwriter.h>
 
-#include <fstream>
 #include <map>
 
 #include "formats/format_error.h"
-#include "formats/out/art_view.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
+#include "formats/out/plate_walk.h"
 #include "formats/out/text_access.h"
+#include "formats/out/write_file.h"
 #include "formats/pdf/pdf_syntax.h"
 #include "formats/svg_in/affine.h"
 #include "formats/svg_in/xml_tree.h"
-#include "simhost/document/placed_data.h"
 
 namespace formats {
 
@@ -31,7 +30,7 @@ int write_to_stream(void* context, const char* buffer, int length)
 
 int close_stream(void*) { return 0; }
 
-class SvgPlateWriter {
+class SvgPlateWriter : public PlateVisitor {
 public:
     SvgPlateWriter(Document& document, std::ostream& out) : doc_(document)
     {
@@ -66,18 +65,88 @@ public:
         attr("height", pdf::number(height) + "pt");
         attr("viewBox", "0 0 " + pdf::number(width) + " " + pdf::number(height));
         write_swatches();
-        for (const auto& layer : doc_.layers()) {
-            start("g");
-            attr("inkscape:groupmode", "layer");
-            attr("inkscape:label", layer->name);
-            if (layer->locked) attr("sodipodi:insensitive", "true");
-            if (layer->hidden) attr("style", "display:none");
-            for (Art* art = layer->root->first_child; art; art = art->next) draw(*art);
-            end();
-        }
+        walk_plate(doc_, *this, PlateScope::everything);
         end();
         check(xmlTextWriterEndDocument(writer_));
         check(xmlTextWriterFlush(writer_));
+    }
+
+    void begin_layer(const simhost::Layer& layer) override
+    {
+        start("g");
+        attr("inkscape:groupmode", "layer");
+        attr("inkscape:label", layer.name);
+        if (layer.locked) attr("sodipodi:insensitive", "true");
+        if (layer.hidden) attr("style", "display:none");
+    }
+
+    void end_layer(const simhost::Layer&) override { end(); }
+
+    // A clipping group's clip becomes a clipPath just before the group.
+    void begin_group(const PlateGroup& group) override
+    {
+        std::string clip_id;
+        if (group.clip) {
+            clip_id = "clip" + std::to_string(++clip_count_);
+            start("clipPath");
+            attr("id", clip_id);
+            start("path");
+            attr("d", path_data(group.clip->outline));
+            if (group.clip->even_odd) attr("clip-rule", "evenodd");
+            end();
+            end();
+        }
+        start("g");
+        common_attributes(group.art);
+        if (group.clip) attr("clip-path", "url(#" + clip_id + ")");
+    }
+
+    void end_group(const PlateGroup&) override { end(); }
+
+    void path(const PlatePath& path) override
+    {
+        start("path");
+        common_attributes(path.art);
+        attr("d", path_data(path.outline));
+        style_attributes(path.paint);
+        end();
+    }
+
+    void text(const PlateText& text) override
+    {
+        // Text space has v upward and SVG draws glyphs y down: flip them.
+        const svg::Affine t = page_to_svg().after(affine(text.matrix)).after(svg::Affine{1, 0, 0, -1, 0, 0});
+        start("text");
+        // Inside text white space is content: no indentation there.
+        xmlTextWriterSetIndent(writer_, 0);
+        common_attributes(text.art);
+        transform_attribute(t);
+        attr("font-family", "Helvetica, 'Nimbus Sans', Arial, sans-serif");
+        attr("xml:space", "preserve");
+        for (const auto& run : text.runs) {
+            start("tspan");
+            attr("font-size", pdf::number(run.size));
+            style_attributes(run.paint);
+            check(xmlTextWriterWriteString(writer_, BAD_CAST xml_safe_utf8(run.characters).c_str()));
+            end();
+        }
+        end();
+        xmlTextWriterSetIndent(writer_, 1);
+    }
+
+    void placed(const PlatePlaced& placed) override
+    {
+        // The unit square's top-left corner is (0, 1); SVG's image runs from
+        // its top-left corner downward.
+        const svg::Affine t = page_to_svg().after(affine(placed.image.matrix)).after(svg::Affine{1, 0, 0, -1, 0, 1});
+        start("image");
+        common_attributes(placed.art);
+        attr("width", "1");
+        attr("height", "1");
+        attr("preserveAspectRatio", "none");
+        transform_attribute(t);
+        attr("href", placed.image.href);
+        end();
     }
 
 private:
@@ -95,6 +164,15 @@ private:
     // Page points to the SVG's user space, y downward.
     double x_of(double h) const { return h - frame_.left; }
     double y_of(double v) const { return frame_.top - v; }
+    svg::Affine page_to_svg() const { return {1, 0, 0, -1, -frame_.left, frame_.top}; }
+
+    static svg::Affine affine(const HostMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+
+    void transform_attribute(const svg::Affine& t)
+    {
+        attr("transform", "matrix(" + pdf::number(t.a) + " " + pdf::number(t.b) + " " + pdf::number(t.c) + " " +
+                              pdf::number(t.d) + " " + pdf::number(t.e) + " " + pdf::number(t.f) + ")");
+    }
 
     // Spot colors as Inkscape swatches, so the reader finds the ink again.
     void write_swatches()
@@ -126,13 +204,13 @@ private:
     }
 
     // fill="#..." for the screen, and tessarion:fill for the ink.
-    void paint_attributes(const char* which, bool painted, const HostColor& color)
+    void paint_attributes(const char* which, const Paint& paint, const HostColor& color)
     {
-        const Ink ink = painted ? ink_of(doc_, color) : Ink{};
-        if (ink.kind == Ink::Kind::None) {
+        if (!paint.shows()) {
             attr(which, "none");
             return;
         }
+        const Ink& ink = paint.ink;
         attr(which, hex_of(rgb_of(ink)));
         const std::string ours = std::string("tessarion:") + which;
         if (ink.kind == Ink::Kind::Registration) {
@@ -145,13 +223,13 @@ private:
         }
     }
 
-    void style_attributes(const HostPathStyle& style)
+    void style_attributes(const PaintedStyle& paint)
     {
-        paint_attributes("fill", style.fill_paint, style.fill.color);
+        const HostPathStyle& style = paint.style;
+        paint_attributes("fill", paint.fill, style.fill.color);
         if (style.even_odd) attr("fill-rule", "evenodd");
-        const bool stroke = style.stroke_paint && style.stroke.width > 0;
-        paint_attributes("stroke", stroke, style.stroke.color);
-        if (!stroke) return;
+        paint_attributes("stroke", paint.stroke, style.stroke.color);
+        if (!paint.stroke.painted) return;
         attr("stroke-width", pdf::number(style.stroke.width));
         static const char* caps[] = {"butt", "round", "square"};
         static const char* joins[] = {"miter", "round", "bevel"};
@@ -168,22 +246,22 @@ private:
         }
     }
 
-    void append_outline(std::string& d, const Art& path)
+    // The outline as path data in the SVG's user space.
+    std::string path_data(const Outline& outline) const
     {
-        const auto& segments = path.segments;
-        if (segments.empty()) return;
+        std::string d;
         auto point = [&](HostPoint p) {
             pdf::append_number(d, x_of(p.h));
             d += ',';
             pdf::append_number(d, y_of(p.v));
         };
-        if (!d.empty()) d += ' ';
-        d += 'M';
-        point(segments[0].p);
+        auto start = [&](HostPoint p) {
+            if (!d.empty()) d += ' ';
+            d += 'M';
+            point(p);
+        };
         auto edge = [&](const HostPathSegment& from, const HostPathSegment& to) {
-            const bool straight = from.out.h == from.p.h && from.out.v == from.p.v && to.in.h == to.p.h &&
-                                  to.in.v == to.p.v;
-            if (straight) {
+            if (is_straight(from, to)) {
                 d += " L";
                 point(to.p);
             } else {
@@ -195,20 +273,8 @@ private:
                 point(to.p);
             }
         };
-        for (std::size_t i = 1; i < segments.size(); ++i) edge(segments[i - 1], segments[i]);
-        if (path.closed) {
-            if (segments.size() > 1) edge(segments.back(), segments.front());
-            d += " Z";
-        }
-    }
-
-    std::string path_data(const Art& art)
-    {
-        std::string d;
-        if (art.type == kHostPathArt) append_outline(d, art);
-        else
-            for (const Art* child = art.first_child; child; child = child->next)
-                if (child->type == kHostPathArt) append_outline(d, *child);
+        auto close = [&] { d += " Z"; };
+        for (const Art& figure : outline) trace_figure(figure, start, edge, close);
         return d;
     }
 
@@ -217,94 +283,6 @@ private:
         if (!art.name.empty()) attr("inkscape:label", art.name);
         if (art.attributes & kHostArtHidden) attr("style", "display:none");
         if (art.attributes & kHostArtLocked) attr("sodipodi:insensitive", "true");
-    }
-
-    void draw(const Art& art)
-    {
-        switch (art.type) {
-        case kHostGroupArt: {
-            const Art* clip = clip_member(art);
-            std::string clip_id;
-            if (clip) {
-                clip_id = "clip" + std::to_string(++clip_count_);
-                start("clipPath");
-                attr("id", clip_id);
-                start("path");
-                attr("d", path_data(*clip));
-                if (style_of(*clip).even_odd) attr("clip-rule", "evenodd");
-                end();
-                end();
-            }
-            start("g");
-            common_attributes(art);
-            if (clip) attr("clip-path", "url(#" + clip_id + ")");
-            for (const Art* child = art.first_child; child; child = child->next)
-                if (child != clip) draw(*child);
-            end();
-            break;
-        }
-        case kHostPathArt:
-        case kHostCompoundPathArt: {
-            const HostPathStyle& style = style_of(art);
-            if (style.clip) break; // a clip outside a clipping group shows nothing
-            start("path");
-            common_attributes(art);
-            attr("d", path_data(art));
-            style_attributes(style);
-            end();
-            break;
-        }
-        case kHostTextArt: text(art); break;
-        case kHostPlacedArt:
-            if (art.placed) {
-                const HostMatrix& m = art.placed->matrix;
-                // The unit square's top-left corner is (0, 1); SVG's image
-                // runs from its top-left corner downward.
-                const svg::Affine unit{m.a, m.b, m.c, m.d, m.tx, m.ty};
-                const svg::Affine page_to_svg{1, 0, 0, -1, -frame_.left, frame_.top};
-                const svg::Affine t = page_to_svg.after(unit).after(svg::Affine{1, 0, 0, -1, 0, 1});
-                start("image");
-                common_attributes(art);
-                attr("width", "1");
-                attr("height", "1");
-                attr("preserveAspectRatio", "none");
-                attr("transform", "matrix(" + pdf::number(t.a) + " " + pdf::number(t.b) + " " + pdf::number(t.c) + " " +
-                                      pdf::number(t.d) + " " + pdf::number(t.e) + " " + pdf::number(t.f) + ")");
-                attr("href", art.placed->href);
-                end();
-            }
-            break;
-        case kHostPluginArt:
-            if (art.result) draw(*art.result);
-            break;
-        default: break;
-        }
-    }
-
-    void text(const Art& art)
-    {
-        const TextView view = text_view(art);
-        if (view.runs.empty()) return;
-        const HostMatrix& m = view.matrix;
-        const svg::Affine page_to_svg{1, 0, 0, -1, -frame_.left, frame_.top};
-        const svg::Affine t = page_to_svg.after(svg::Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}).after(svg::Affine{1, 0, 0, -1, 0, 0});
-        start("text");
-        // Inside text white space is content: no indentation there.
-        xmlTextWriterSetIndent(writer_, 0);
-        common_attributes(art);
-        attr("transform", "matrix(" + pdf::number(t.a) + " " + pdf::number(t.b) + " " + pdf::number(t.c) + " " +
-                              pdf::number(t.d) + " " + pdf::number(t.e) + " " + pdf::number(t.f) + ")");
-        attr("font-family", "Helvetica, 'Nimbus Sans', Arial, sans-serif");
-        attr("xml:space", "preserve");
-        for (const auto& run : view.runs) {
-            start("tspan");
-            attr("font-size", pdf::number(run.size));
-            style_attributes(run.style);
-            check(xmlTextWriterWriteString(writer_, BAD_CAST xml_safe_utf8(run.characters).c_str()));
-            end();
-        }
-        end();
-        xmlTextWriterSetIndent(writer_, 1);
     }
 
     Document& doc_;

@@ -1,0 +1,77 @@
+// What a plate writer is shown of the plate, and the calls it answers as
+// the walk goes over it in paint order (formats/out/plate_walk.h).  Paint
+// is resolved before a writer sees it; a writer only says how its format
+// draws each kind of art.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/out/outline.h"
+#include "formats/out/painted_style.h"
+#include "host/types.h"
+#include "simhost/document/art.h"
+#include "simhost/document/placed_data.h"
+
+namespace formats {
+
+// What clips the other members of a clipping group.
+struct PlateClip {
+    Outline outline; // the clip member's
+    bool even_odd = false;
+};
+
+struct PlateGroup {
+    const simhost::Art& art;
+    std::optional<PlateClip> clip; // a clipping group
+};
+
+// A path, or a compound path whose paths make one outline painted once.
+// Never a clip: the clip member of a clipping group is shown as its
+// PlateClip, and a clip outside a clipping group shows nothing.
+struct PlatePath {
+    const simhost::Art& art;
+    Outline outline;
+    PaintedStyle paint;
+};
+
+struct PlateTextRun {
+    std::string characters;
+    HostReal size = 12;
+    PaintedStyle paint;
+};
+
+// A text object with at least one run of characters.
+struct PlateText {
+    const simhost::Art& art;
+    // Maps text space (h along the baseline from the first character, v up)
+    // to the page.
+    HostMatrix matrix{1, 0, 0, 1, 0, 0};
+    std::vector<PlateTextRun> runs; // in reading order
+};
+
+struct PlatePlaced {
+    const simhost::Art& art;
+    const simhost::PlacedData& image;
+};
+
+// Every kind of art is a call each writer must answer, so a new kind (or
+// a new paint on PaintedStyle) is added once in each writer.  The art of
+// each view stands for the object's name and attribute bits.
+class PlateVisitor {
+public:
+    virtual ~PlateVisitor() = default;
+
+    // A writer without layers of its own needs nothing of them.
+    virtual void begin_layer(const simhost::Layer&) {}
+    virtual void end_layer(const simhost::Layer&) {}
+
+    virtual void begin_group(const PlateGroup& group) = 0;
+    virtual void end_group(const PlateGroup& group) = 0;
+    virtual void path(const PlatePath& path) = 0;
+    virtual void text(const PlateText& text) = 0;
+    virtual void placed(const PlatePlaced& placed) = 0;
+};
+
+} // namespace formats

@@ -1,0 +1,19 @@
+// One walk over the plate for every writer: the layers bottom first and
+// their art back to front, groups entered and left, plug-in objects shown
+// by their result art, each object handed to the writer's visitor with its
+// paint resolved.
+#pragma once
+
+#include "formats/out/plate_visitor.h"
+#include "simhost/document/document.h"
+
+namespace formats {
+
+enum class PlateScope {
+    printing,   // what prints: hidden layers and hidden objects are left out
+    everything, // every layer and object; the writer marks what is hidden
+};
+
+void walk_plate(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope);
+
+} // namespace formats
