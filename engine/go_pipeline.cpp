@@ -67,7 +67,7 @@ HostErr go_Tessarel(HostFilterMessage* message)
     error = step_grid(record, art, die_height, die_width);
     if (error) return error_exit(error);
 
-    if (record.BearerBarsOn == 3)
+    if (record.BearerBarsOn == kBearerBarsHorizontal)
         place_marks_horizontal(message->parameters, die.left, die.top, die.right, die.bottom, die_height, die_width);
     else
         place_marks(message->parameters, die.left, die.top, die.right, die.bottom, die_height, die_width);

@@ -12,6 +12,16 @@
 
 #define kLabelSize 512
 
+/* The values of the enumerated fields: each is the index of its entry in
+ * the field's dialog popup, counted from 0. */
+enum { kCMPositionOff = 0, kCMPositionCentered = 1, kCMPositionEdgesOfArt = 2 };
+enum { kBearerBarsOff = 0, kBearerBarsBlock = 1, kBearerBarsTractor = 2, kBearerBarsHorizontal = 3 };
+enum { kRegMarksListOff = 0, kRegMarksListInset = 1, kRegMarksListOffset = 2 };
+enum { kRegMarksAlignOffArt = 0, kRegMarksAlignOffCutMarks = 1, kRegMarksAlignInGaps = 2 };
+enum { kColorsListOff = 0, kColorsListInset = 1, kColorsListOffset = 2 };
+enum { kLabelSideOff = 0, kLabelSideLeft = 1, kLabelSideRight = 2, kLabelSideBottom = 3, kLabelSideTop = 4 };
+enum { kLabelColorRegistration = 0, kLabelColorWhite = 1 };
+
 typedef struct StepParams {
     int32_t AroundQuantity;     /* rows */
     float AcrossGap;            /* gap between rows */
@@ -20,15 +30,15 @@ typedef struct StepParams {
     float CMWidth;
     float CMWeight;
     float CMOffset;
-    int32_t CMPosition;         /* 0 Off, 1 Centered, 2 Edges of Art */
+    int32_t CMPosition;         /* kCMPosition... */
     float BBWidth;
     float BBHeight;             /* the bars' extend */
     float BBOffset;
-    int32_t BearerBarsOn;       /* 0 Off, 1 Block, 2 Tractor, 3 Horizontal */
+    int32_t BearerBarsOn;       /* kBearerBars... */
     int32_t RegMarks;
     float RegMarksWeight;
-    int32_t RegMarksList;       /* 0 Off, 1 Inset, 2 Offset */
-    int32_t RegMarksAlign;      /* 0 Off Art, 1 Off Cut Marks, 2 In Gaps */
+    int32_t RegMarksList;       /* kRegMarksList... */
+    int32_t RegMarksAlign;      /* kRegMarksAlign... */
     int32_t RunningLinesOn;
     float RunningLinesExtend;
     float RunningLinesOffset;
@@ -39,13 +49,13 @@ typedef struct StepParams {
     float ShadowWidth;
     float DistortionAmt;        /* percent */
     int32_t DistortionOn;
-    int32_t ColorsList;         /* 0 Off, 1 Inset, 2 Offset */
+    int32_t ColorsList;         /* kColorsList... */
     float ColorsOffset;
     char Label[kLabelSize];     /* zero-terminated, at most 511 characters */
     int32_t LabelSize;          /* whole points */
-    int32_t LabelSide;          /* 0 Off, 1 Left, 2 Right, 3 Bottom, 4 Top */
+    int32_t LabelSide;          /* kLabelSide... */
     float LabelOffset;
-    int32_t LabelColor;         /* 0 Registration, 1 White */
+    int32_t LabelColor;         /* kLabelColor... */
     int32_t IncludeDie;         /* measure the die with its stroke */
 } StepParams;
 
