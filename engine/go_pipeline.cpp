@@ -20,7 +20,9 @@ HostErr error_exit(HostErr error)
 
 // Makes one copy for every grid position but (0, 0), row by row from the
 // bottom and left to right in each row, each copy moved from the previous
-// one (the host leaves the last copy selected).
+// one (the host leaves the last copy selected).  The gaps pair crosswise
+// on purpose, as the dialog's "Width" and "Height" rows pair them: AroundGap
+// lies between columns (x), AcrossGap between rows (y).
 HostErr step_grid(const StepParams& record, const HostRect& art, HostReal die_height, HostReal die_width)
 {
     HostReal last_x = art.left;
