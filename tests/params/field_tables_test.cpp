@@ -1,0 +1,154 @@
+// Every table that reads or writes the record reaches each of its fields
+// exactly once, with a kind that fits the field's type.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialog/dialog_fields.h"
+#include "dialog/dialog_items.h"
+#include "dialog/dialog_values.h"
+#include "params/settings_tags.h"
+#include "params/step_params.h"
+#include "params/step_preferences.h"
+
+namespace {
+
+using Types = std::vector<StepFieldType>;
+
+// A row of a table as seen from the record: the field it reaches, and the
+// types of field its kind can hold.
+struct Reach {
+    size_t offset;
+    Types holds;
+};
+
+constexpr size_t kNoField = SIZE_MAX;
+
+Types dialog_holds(DialogFieldKind kind)
+{
+    switch (kind) {
+    case kIntegerField: return {kIntFieldType};
+    case kRealField: return {kRealFieldType};
+    case kFlagField: return {kFlagFieldType};
+    case kPopupField: return {kEnumeratedFieldType};
+    case kTextField: return {kTextFieldType};
+    }
+    return {};
+}
+
+// Int and enumerated fields are integer preferences, flags boolean ones.
+Types preference_holds(PreferenceKind kind)
+{
+    switch (kind) {
+    case kIntegerPreference: return {kIntFieldType, kEnumeratedFieldType};
+    case kRealPreference: return {kRealFieldType};
+    case kBooleanPreference: return {kFlagFieldType};
+    case kStringPreference: return {kTextFieldType};
+    }
+    return {};
+}
+
+// The settings file writes flags as integers.
+Types settings_holds(SettingsValueKind kind)
+{
+    switch (kind) {
+    case kSettingsInteger: return {kIntFieldType, kEnumeratedFieldType, kFlagFieldType};
+    case kSettingsReal: return {kRealFieldType};
+    case kSettingsLabel: return {kTextFieldType};
+    case kSettingsIgnored: return {};
+    }
+    return {};
+}
+
+Reach dialog_reach(const DialogField* field)
+{
+    return field ? Reach{field->offset, dialog_holds(field->kind)} : Reach{kNoField, {}};
+}
+
+Reach settings_reach(const SettingsTag* entry)
+{
+    if (!entry || entry->kind == kSettingsIgnored) return {kNoField, {}};
+    return {entry->offset, settings_holds(entry->kind)};
+}
+
+std::vector<Reach> dialog_field_rows()
+{
+    std::vector<Reach> rows;
+    for (const DialogField& field : dialog_fields) rows.push_back(dialog_reach(&field));
+    return rows;
+}
+
+std::vector<Reach> read_order_rows()
+{
+    std::vector<Reach> rows;
+    for (int32_t item : dialog_read_order) rows.push_back(dialog_reach(dialog_field(item)));
+    return rows;
+}
+
+std::vector<Reach> preference_rows()
+{
+    std::vector<Reach> rows;
+    for (const StepPreference& pref : step_preferences) rows.push_back({pref.offset, preference_holds(pref.kind)});
+    return rows;
+}
+
+// Tags 5 and 20 are read and dropped: they hold no field.
+std::vector<Reach> settings_tag_rows()
+{
+    std::vector<Reach> rows;
+    for (const SettingsTag& entry : settings_tags)
+        if (entry.kind != kSettingsIgnored) rows.push_back(settings_reach(&entry));
+    return rows;
+}
+
+std::vector<Reach> written_tag_rows()
+{
+    std::vector<Reach> rows;
+    for (int32_t tag : written_tags) rows.push_back(settings_reach(settings_tag(tag)));
+    return rows;
+}
+
+struct FieldTable {
+    const char* name;
+    std::function<std::vector<Reach>()> rows;
+};
+
+class FieldTables : public ::testing::TestWithParam<FieldTable> {};
+
+TEST_P(FieldTables, ReachEveryFieldOnceWithAKindThatFitsIt)
+{
+    const std::vector<Reach> rows = GetParam().rows();
+    EXPECT_EQ(rows.size(), kStepFieldCount);
+    for (const StepField& field : step_fields) {
+        int reached = 0;
+        for (const Reach& row : rows) {
+            if (row.offset != field.offset) continue;
+            ++reached;
+            EXPECT_NE(std::find(row.holds.begin(), row.holds.end(), field.type), row.holds.end())
+                << field.name << " is reached by a kind that does not hold its type";
+        }
+        EXPECT_EQ(reached, 1) << field.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTable, FieldTables,
+                         ::testing::Values(FieldTable{"DialogFields", dialog_field_rows},
+                                           FieldTable{"DialogReadOrder", read_order_rows},
+                                           FieldTable{"Preferences", preference_rows},
+                                           FieldTable{"SettingsTags", settings_tag_rows},
+                                           FieldTable{"WrittenTags", written_tag_rows}),
+                         [](const ::testing::TestParamInfo<FieldTable>& table) { return std::string(table.param.name); });
+
+TEST(DialogItems, EachFieldHasAnItemOfItsOwn)
+{
+    for (const DialogField& field : dialog_fields) EXPECT_EQ(dialog_field(field.item), &field) << field.item;
+    for (int32_t item : {kOkItem, kCancelItem, kDieWidthItem, kDieHeightItem, kSaveItem, kLoadItem, kLogoItem})
+        EXPECT_EQ(dialog_field(item), nullptr) << item;
+}
+
+} // namespace
