@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ struct FieldTable {
     const char* name;
     std::function<std::vector<Reach>()> rows;
 };
+
+void PrintTo(const FieldTable& table, std::ostream* out) { *out << table.name; }
 
 class FieldTables : public ::testing::TestWithParam<FieldTable> {};
 
