@@ -135,7 +135,7 @@ TEST_P(FieldTables, ReachEveryFieldOnceWithAKindThatFitsIt)
             EXPECT_NE(std::find(row.holds.begin(), row.holds.end(), field.type), row.holds.end())
                 << field.name << " is reached by a kind that does not hold its type";
         }
-        EXPECT_EQ(reached, 1) << field.name;
+        EXPECT_EQ(reached, 1) << field.name << " is to be reached once";
     }
 }
 
