@@ -132,8 +132,8 @@ TEST_P(FieldTables, ReachEveryFieldOnceWithAKindThatFitsIt)
         for (const Reach& row : rows) {
             if (row.offset != field.offset) continue;
             ++reached;
-            EXPECT_NE(std::find(row.holds.begin(), row.holds.end(), field.type), row.holds.end())
-                << field.name << " is reached by a kind that does not hold its type";
+            const bool fits = std::find(row.holds.begin(), row.holds.end(), field.type) != row.holds.end();
+            EXPECT_TRUE(fits) << field.name << " is reached by a kind that does not hold its type";
         }
         EXPECT_EQ(reached, 1) << field.name << " is to be reached once";
     }
