@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTable, FieldTables,
 
 TEST(DialogItems, EachFieldHasAnItemOfItsOwn)
 {
-    for (const DialogField& field : dialog_fields) EXPECT_EQ(dialog_field(field.item), &field) << field.item;
+    for (const DialogField& field : dialog_fields) EXPECT_EQ(dialog_field(field.item), &field) << "item " << field.item;
     for (int32_t item : {kOkItem, kCancelItem, kDieWidthItem, kDieHeightItem, kSaveItem, kLoadItem, kLogoItem})
         EXPECT_EQ(dialog_field(item), nullptr) << item;
 }
