@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,51 +31,35 @@ struct Reach {
 
 constexpr size_t kNoField = SIZE_MAX;
 
-Types dialog_holds(DialogFieldKind kind)
-{
-    switch (kind) {
-    case kIntegerField: return {kIntFieldType};
-    case kRealField: return {kRealFieldType};
-    case kFlagField: return {kFlagFieldType};
-    case kPopupField: return {kEnumeratedFieldType};
-    case kTextField: return {kTextFieldType};
-    }
-    return {};
-}
-
-// Int and enumerated fields are integer preferences, flags boolean ones.
-Types preference_holds(PreferenceKind kind)
-{
-    switch (kind) {
-    case kIntegerPreference: return {kIntFieldType, kEnumeratedFieldType};
-    case kRealPreference: return {kRealFieldType};
-    case kBooleanPreference: return {kFlagFieldType};
-    case kStringPreference: return {kTextFieldType};
-    }
-    return {};
-}
-
-// The settings file writes flags as integers.
-Types settings_holds(SettingsValueKind kind)
-{
-    switch (kind) {
-    case kSettingsInteger: return {kIntFieldType, kEnumeratedFieldType, kFlagFieldType};
-    case kSettingsReal: return {kRealFieldType};
-    case kSettingsLabel: return {kTextFieldType};
-    case kSettingsIgnored: return {};
-    }
-    return {};
-}
+// The types of field each kind of row can hold.  Int and enumerated fields
+// are integer preferences, flags boolean ones; the settings file writes
+// flags as integers, and its ignored tags hold no field.
+const std::map<DialogFieldKind, Types> dialog_holds = {
+    {kIntegerField, {kIntFieldType}},     {kRealField, {kRealFieldType}}, {kFlagField, {kFlagFieldType}},
+    {kPopupField, {kEnumeratedFieldType}}, {kTextField, {kTextFieldType}},
+};
+const std::map<PreferenceKind, Types> preference_holds = {
+    {kIntegerPreference, {kIntFieldType, kEnumeratedFieldType}},
+    {kRealPreference, {kRealFieldType}},
+    {kBooleanPreference, {kFlagFieldType}},
+    {kStringPreference, {kTextFieldType}},
+};
+const std::map<SettingsValueKind, Types> settings_holds = {
+    {kSettingsInteger, {kIntFieldType, kEnumeratedFieldType, kFlagFieldType}},
+    {kSettingsReal, {kRealFieldType}},
+    {kSettingsLabel, {kTextFieldType}},
+    {kSettingsIgnored, {}},
+};
 
 Reach dialog_reach(const DialogField* field)
 {
-    return field ? Reach{field->offset, dialog_holds(field->kind)} : Reach{kNoField, {}};
+    return field ? Reach{field->offset, dialog_holds.at(field->kind)} : Reach{kNoField, {}};
 }
 
 Reach settings_reach(const SettingsTag* entry)
 {
     if (!entry || entry->kind == kSettingsIgnored) return {kNoField, {}};
-    return {entry->offset, settings_holds(entry->kind)};
+    return {entry->offset, settings_holds.at(entry->kind)};
 }
 
 std::vector<Reach> dialog_field_rows()
@@ -94,7 +79,7 @@ std::vector<Reach> read_order_rows()
 std::vector<Reach> preference_rows()
 {
     std::vector<Reach> rows;
-    for (const StepPreference& pref : step_preferences) rows.push_back({pref.offset, preference_holds(pref.kind)});
+    for (const StepPreference& pref : step_preferences) rows.push_back({pref.offset, preference_holds.at(pref.kind)});
     return rows;
 }
 
