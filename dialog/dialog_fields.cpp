@@ -1,48 +1,59 @@
 #include "dialog/dialog_fields.h"
 
+#include <initializer_list>
+
 #include "dialog/dialog_items.h"
 
-#define FIELD(item, kind, name, units, precision) \
-    { item, kind, offsetof(StepParams, name), units, precision, 0, {} }
-#define POPUP(item, name, count, ...) \
-    { item, kPopupField, offsetof(StepParams, name), kNoFieldUnits, kNoPrecision, count, {__VA_ARGS__} }
+// Each field is edited in the item named after it.
+#define FIELD(name, kind, units, precision) \
+    { k##name##Item, kind, offsetof(StepParams, name), units, precision, 0, {} }
+#define POPUP(name, ...)                                                                                    \
+    { k##name##Item, kPopupField, offsetof(StepParams, name), kNoFieldUnits, kNoPrecision,                 \
+      static_cast<int32_t>(std::initializer_list<const char*>{__VA_ARGS__}.size()), {__VA_ARGS__} }
 
-const DialogField dialog_fields[kDialogFieldCount] = {
-    FIELD(kAroundQuantityItem, kIntegerField, AroundQuantity, kNoFieldUnits, kNoPrecision),
-    FIELD(kAcrossGapItem, kRealField, AcrossGap, kRulerFieldUnits, 4),
-    FIELD(kAcrossQuantityItem, kIntegerField, AcrossQuantity, kNoFieldUnits, kNoPrecision),
-    FIELD(kAroundGapItem, kRealField, AroundGap, kRulerFieldUnits, 4),
-    FIELD(kCMWidthItem, kRealField, CMWidth, kRulerFieldUnits, 4),
-    FIELD(kCMWeightItem, kRealField, CMWeight, kPointFieldUnits, 4),
-    FIELD(kCMOffsetItem, kRealField, CMOffset, kRulerFieldUnits, 4),
-    POPUP(kCMPositionItem, CMPosition, 3, "Off", "Centered", "Edges of Art"),
-    FIELD(kBBWidthItem, kRealField, BBWidth, kRulerFieldUnits, 4),
-    FIELD(kBBOffsetItem, kRealField, BBOffset, kRulerFieldUnits, 4),
-    FIELD(kBBHeightItem, kRealField, BBHeight, kRulerFieldUnits, 4),
-    POPUP(kBearerBarsOnItem, BearerBarsOn, 4, "Off", "Block", "Tractor", "Horizontal"),
-    FIELD(kRegMarksItem, kIntegerField, RegMarks, kNoFieldUnits, kNoPrecision),
-    FIELD(kRegMarksWeightItem, kRealField, RegMarksWeight, kPointFieldUnits, 4),
-    POPUP(kRegMarksListItem, RegMarksList, 3, "Off", "Inset", "Offset"),
-    POPUP(kRegMarksAlignItem, RegMarksAlign, 3, "Off Art", "Off Cut Marks", "In Gaps"),
-    FIELD(kRunningLinesOnItem, kFlagField, RunningLinesOn, kNoFieldUnits, kNoPrecision),
-    FIELD(kRunningLinesExtendItem, kRealField, RunningLinesExtend, kRulerFieldUnits, 4),
-    FIELD(kRunningLinesOffsetItem, kRealField, RunningLinesOffset, kRulerFieldUnits, 4),
-    FIELD(kRunningLinesWeightItem, kRealField, RunningLinesWeight, kPointFieldUnits, 4),
-    FIELD(kShadowOnItem, kFlagField, ShadowOn, kNoFieldUnits, kNoPrecision),
-    FIELD(kShadowWidthItem, kRealField, ShadowWidth, kRulerFieldUnits, 4),
-    FIELD(kShadowExtendItem, kRealField, ShadowExtend, kRulerFieldUnits, 4),
-    FIELD(kShadowOffsetItem, kRealField, ShadowOffset, kRulerFieldUnits, 4),
-    FIELD(kDistortionAmtItem, kRealField, DistortionAmt, kPercentFieldUnits, kNoPrecision),
-    FIELD(kDistortionOnItem, kFlagField, DistortionOn, kNoFieldUnits, kNoPrecision),
-    POPUP(kColorsListItem, ColorsList, 3, "Off", "Inset", "Offset"),
-    FIELD(kColorsOffsetItem, kRealField, ColorsOffset, kRulerFieldUnits, 4),
-    FIELD(kLabelItem, kTextField, Label, kNoFieldUnits, kNoPrecision),
-    FIELD(kLabelSizeItem, kIntegerField, LabelSize, kPointFieldUnits, kNoPrecision),
-    POPUP(kLabelSideItem, LabelSide, 5, "Off", "Left", "Right", "Bottom", "Top"),
-    POPUP(kLabelColorItem, LabelColor, 2, "Registration", "White"),
-    FIELD(kLabelOffsetItem, kRealField, LabelOffset, kRulerFieldUnits, 4),
-    FIELD(kIncludeDieItem, kFlagField, IncludeDie, kNoFieldUnits, kNoPrecision),
+constexpr DialogField dialog_fields[kDialogFieldCount] = {
+    FIELD(AroundQuantity, kIntegerField, kNoFieldUnits, kNoPrecision),
+    FIELD(AcrossGap, kRealField, kRulerFieldUnits, 4),
+    FIELD(AcrossQuantity, kIntegerField, kNoFieldUnits, kNoPrecision),
+    FIELD(AroundGap, kRealField, kRulerFieldUnits, 4),
+    FIELD(CMWidth, kRealField, kRulerFieldUnits, 4),
+    FIELD(CMWeight, kRealField, kPointFieldUnits, 4),
+    FIELD(CMOffset, kRealField, kRulerFieldUnits, 4),
+    POPUP(CMPosition, "Off", "Centered", "Edges of Art"),
+    FIELD(BBWidth, kRealField, kRulerFieldUnits, 4),
+    FIELD(BBOffset, kRealField, kRulerFieldUnits, 4),
+    FIELD(BBHeight, kRealField, kRulerFieldUnits, 4),
+    POPUP(BearerBarsOn, "Off", "Block", "Tractor", "Horizontal"),
+    FIELD(RegMarks, kIntegerField, kNoFieldUnits, kNoPrecision),
+    FIELD(RegMarksWeight, kRealField, kPointFieldUnits, 4),
+    POPUP(RegMarksList, "Off", "Inset", "Offset"),
+    POPUP(RegMarksAlign, "Off Art", "Off Cut Marks", "In Gaps"),
+    FIELD(RunningLinesOn, kFlagField, kNoFieldUnits, kNoPrecision),
+    FIELD(RunningLinesExtend, kRealField, kRulerFieldUnits, 4),
+    FIELD(RunningLinesOffset, kRealField, kRulerFieldUnits, 4),
+    FIELD(RunningLinesWeight, kRealField, kPointFieldUnits, 4),
+    FIELD(ShadowOn, kFlagField, kNoFieldUnits, kNoPrecision),
+    FIELD(ShadowWidth, kRealField, kRulerFieldUnits, 4),
+    FIELD(ShadowExtend, kRealField, kRulerFieldUnits, 4),
+    FIELD(ShadowOffset, kRealField, kRulerFieldUnits, 4),
+    FIELD(DistortionAmt, kRealField, kPercentFieldUnits, kNoPrecision),
+    FIELD(DistortionOn, kFlagField, kNoFieldUnits, kNoPrecision),
+    POPUP(ColorsList, "Off", "Inset", "Offset"),
+    FIELD(ColorsOffset, kRealField, kRulerFieldUnits, 4),
+    FIELD(Label, kTextField, kNoFieldUnits, kNoPrecision),
+    FIELD(LabelSize, kIntegerField, kPointFieldUnits, kNoPrecision),
+    POPUP(LabelSide, "Off", "Left", "Right", "Bottom", "Top"),
+    POPUP(LabelColor, "Registration", "White"),
+    FIELD(LabelOffset, kRealField, kRulerFieldUnits, 4),
+    FIELD(IncludeDie, kFlagField, kNoFieldUnits, kNoPrecision),
 };
+
+#undef FIELD
+#undef POPUP
+
+// The bound is the record's field count: a row left out would leave the
+// last one empty.
+static_assert(dialog_fields[kDialogFieldCount - 1].item != 0, "dialog_fields needs a row for every field");
 
 const DialogField* dialog_field(int32_t item)
 {

@@ -36,8 +36,9 @@ typedef struct DialogField {
     const char* entries[kMaxPopupEntries]; /* a popup's entries, in order */
 } DialogField;
 
-/* Every item that edits a field, in the order the set-up fills them. */
-#define kDialogFieldCount 34
+/* Every item that edits a field, in the order the set-up fills them: one
+ * for each field of the record. */
+#define kDialogFieldCount kStepFieldCount
 extern const DialogField dialog_fields[kDialogFieldCount];
 
 /* The entry of the item, or null. */

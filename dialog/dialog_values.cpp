@@ -5,10 +5,7 @@
 #include "dialog/dialog_items.h"
 #include "params/step_params.h"
 
-namespace {
-
-// The order in which the items are read.
-const int32_t read_order[kDialogFieldCount] = {
+constexpr int32_t dialog_read_order[kDialogFieldCount] = {
     kAroundQuantityItem, kAcrossGapItem,      kAcrossQuantityItem,     kAroundGapItem,          kCMWidthItem,
     kCMWeightItem,       kCMOffsetItem,       kCMPositionItem,         kBBWidthItem,            kBBOffsetItem,
     kBBHeightItem,       kRegMarksItem,       kRegMarksWeightItem,     kBearerBarsOnItem,       kRegMarksListItem,
@@ -18,7 +15,9 @@ const int32_t read_order[kDialogFieldCount] = {
     kShadowWidthItem,    kShadowExtendItem,   kShadowOffsetItem,       kLabelItem,
 };
 
-} // namespace
+// The bound is the record's field count: an item left out would leave the
+// last one empty.
+static_assert(dialog_read_order[kDialogFieldCount - 1] != 0, "dialog_read_order needs an item for every field");
 
 int32_t popup_index(AdmItemRef item)
 {
@@ -30,7 +29,7 @@ void read_dialog_values(HostHandle parameters, AdmDialogRef dialog)
 {
     if (!parameters || !*parameters) return;
     StepParams* params = STEP_PARAMS(parameters);
-    for (int32_t id : read_order) {
+    for (int32_t id : dialog_read_order) {
         const DialogField* field = dialog_field(id);
         AdmItemRef item = sAdmDialog->GetItem(dialog, id);
         switch (field->kind) {

@@ -20,7 +20,9 @@ HostErr error_exit(HostErr error)
 
 // Makes one copy for every grid position but (0, 0), row by row from the
 // bottom and left to right in each row, each copy moved from the previous
-// one (the host leaves the last copy selected).
+// one (the host leaves the last copy selected).  The gaps pair crosswise
+// on purpose, as the dialog's "Width" and "Height" rows pair them: AroundGap
+// lies between columns (x), AcrossGap between rows (y).
 HostErr step_grid(const StepParams& record, const HostRect& art, HostReal die_height, HostReal die_width)
 {
     HostReal last_x = art.left;
@@ -67,7 +69,7 @@ HostErr go_Tessarel(HostFilterMessage* message)
     error = step_grid(record, art, die_height, die_width);
     if (error) return error_exit(error);
 
-    if (record.BearerBarsOn == 3)
+    if (record.BearerBarsOn == kBearerBarsHorizontal)
         place_marks_horizontal(message->parameters, die.left, die.top, die.right, die.bottom, die_height, die_width);
     else
         place_marks(message->parameters, die.left, die.top, die.right, die.bottom, die_height, die_width);

@@ -12,6 +12,9 @@
 #include "marks/running_lines.h"
 #include "params/step_params.h"
 
+// Both layouts hand CMPosition to the cut marks as it stands.
+static_assert(static_cast<int32_t>(kCutMarksCentered) == kCMPositionCentered, "the cut marks read CMPosition's values");
+
 namespace {
 
 /* The box over the die of every copy. */
@@ -37,15 +40,15 @@ struct MarkRun {
 MarkRun registration_run(StepParams& p, HostReal low, HostReal high, HostReal size, HostReal gap, int32_t quantity)
 {
     switch (p.RegMarksAlign) {
-    case 0: { // Off Art: the middles of RegMarks equal parts of the span
+    case kRegMarksAlignOffArt: { // the middles of RegMarks equal parts of the span
         const HostReal s = (high - low) / static_cast<HostReal>(p.RegMarks);
         return {low + s / 2.0f, s};
     }
-    case 1: { // Off Cut Marks: the inner points of the span widened by half a gap
+    case kRegMarksAlignOffCutMarks: { // the inner points of the span widened by half a gap
         const HostReal s = (high - low + gap) / static_cast<HostReal>(static_cast<int64_t>(p.RegMarks) + 1);
         return {low - gap / 2.0f + s, s};
     }
-    default: // In Gaps: the middle of every gap between two copies
+    default: // kRegMarksAlignInGaps: the middle of every gap between two copies
         p.RegMarks = quantity - 1;
         return {low + size + gap / 2.0f, size + gap};
     }
@@ -57,10 +60,10 @@ void place_job_text(const StepParams& p, const LayoutBox& box)
     HostReal x = 0, y = 0;
     int16_t vertical = 0;
     switch (p.LabelSide) {
-    case 1: x = box.L - p.LabelOffset, y = box.B, vertical = 1; break;
-    case 2: x = box.R + p.LabelOffset, y = box.B, vertical = 1; break;
-    case 3: x = box.L, y = box.B - p.LabelOffset; break;
-    case 4: x = box.L, y = box.T + p.LabelOffset; break;
+    case kLabelSideLeft: x = box.L - p.LabelOffset, y = box.B, vertical = 1; break;
+    case kLabelSideRight: x = box.R + p.LabelOffset, y = box.B, vertical = 1; break;
+    case kLabelSideBottom: x = box.L, y = box.B - p.LabelOffset; break;
+    case kLabelSideTop: x = box.L, y = box.T + p.LabelOffset; break;
     default: return;
     }
     // The record comes from host memory: never hand on a label without its end.
@@ -86,26 +89,29 @@ HostErr place_marks(HostHandle parameters, HostReal die_left, HostReal die_top, 
     const LayoutBox box = layout_box(p, die_left, die_top, die_right, die_bottom, H, D);
     const auto [T, L, B, R] = box;
 
-    if (p.BearerBarsOn)
-        draw_bearer_bars(T, L, B, R, p.BBWidth, p.BBOffset, p.BBHeight, p.RegMarksWeight, p.BearerBarsOn == 1);
-    if (p.CMPosition)
+    if (p.BearerBarsOn != kBearerBarsOff)
+        draw_bearer_bars(T, L, B, R, p.BBWidth, p.BBOffset, p.BBHeight, p.RegMarksWeight,
+                         p.BearerBarsOn == kBearerBarsBlock);
+    if (p.CMPosition != kCMPositionOff)
         draw_cut_marks(p.AroundQuantity, p.AcrossGap, H, p.AcrossQuantity, p.AroundGap, D, T, L, B, R, p.CMWidth,
                        p.CMWeight, p.CMOffset, p.CMPosition);
     draw_running_lines_and_shadows(p.RunningLinesExtend, T, L, B, R, p.BBWidth, p.RunningLinesOffset,
                                    p.RunningLinesOn, p.RunningLinesWeight, p.ShadowOn, p.ShadowWidth,
                                    p.ShadowOffset, p.ShadowExtend);
-    if (p.RegMarksList) {
+    if (p.RegMarksList != kRegMarksListOff) {
         const MarkRun run = registration_run(p, B, T, H, p.AcrossGap, p.AroundQuantity);
+        const HostBool inset = p.RegMarksList == kRegMarksListInset;
         HostReal v = run.first;
         for (int32_t i = 0; i < p.RegMarks; ++i) {
-            draw_reg_mark(p.BBWidth, L - p.BBOffset, v, p.RegMarksWeight, -1.0f, p.RegMarksList == 1);
-            draw_reg_mark(p.BBWidth, R + p.BBOffset, v, p.RegMarksWeight, +1.0f, p.RegMarksList == 1);
+            draw_reg_mark(p.BBWidth, L - p.BBOffset, v, p.RegMarksWeight, -1.0f, inset);
+            draw_reg_mark(p.BBWidth, R + p.BBOffset, v, p.RegMarksWeight, +1.0f, inset);
             v += run.step;
         }
     }
     place_job_text(p, box);
-    if (p.ColorsList)
-        draw_colors_list(R + p.ColorsOffset, B, T, p.BBWidth, static_cast<HostReal>(p.LabelSize), p.ColorsList == 1);
+    if (p.ColorsList != kColorsListOff)
+        draw_colors_list(R + p.ColorsOffset, B, T, p.BBWidth, static_cast<HostReal>(p.LabelSize),
+                         p.ColorsList == kColorsListInset);
     place_distortion(p, box);
     return kHostNoErr;
 }
@@ -119,11 +125,11 @@ HostErr place_marks_horizontal(HostHandle parameters, HostReal die_left, HostRea
     const auto [T, L, B, R] = box;
     const HostReal W = p.BBWidth, O = p.BBOffset, E = p.BBHeight;
 
-    if (p.BearerBarsOn) {
+    if (p.BearerBarsOn != kBearerBarsOff) {
         draw_horizontal_bearer_bar(T + O + W, L - E, T + O, R + E);
         draw_horizontal_bearer_bar(B - O - W, L - E, B - O, R + E);
     }
-    if (p.CMPosition)
+    if (p.CMPosition != kCMPositionOff)
         draw_cut_marks(p.AroundQuantity, p.AcrossGap, H, p.AcrossQuantity, p.AroundGap, D, T, L, B, R, p.CMWidth,
                        p.CMWeight, p.CMOffset, p.CMPosition);
     // Above and below the box, half the bar offset (not the bar width) plus
@@ -139,7 +145,7 @@ HostErr place_marks_horizontal(HostHandle parameters, HostReal die_left, HostRea
         draw_running_line(start, above, end, above, p.RunningLinesWeight);
         draw_running_line(start, below, end, below, p.RunningLinesWeight);
     }
-    if (p.RegMarksList) {
+    if (p.RegMarksList != kRegMarksListOff) {
         const MarkRun run = registration_run(p, L, R, D, p.AroundGap, p.AcrossQuantity);
         HostReal h = run.first;
         for (int32_t i = 0; i < p.RegMarks; ++i) {
@@ -149,7 +155,7 @@ HostErr place_marks_horizontal(HostHandle parameters, HostReal die_left, HostRea
         }
     }
     place_job_text(p, box);
-    if (p.ColorsList)
+    if (p.ColorsList != kColorsListOff)
         insert_colors_inset(L, T + p.ColorsOffset + 2.0f * static_cast<HostReal>(p.LabelSize), W,
                             static_cast<HostReal>(p.LabelSize), 0);
     place_distortion(p, box);

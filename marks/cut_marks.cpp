@@ -35,7 +35,7 @@ void draw_cut_marks(int32_t nV, HostReal gV, HostReal H, int32_t nH, HostReal gH
                     HostReal left, HostReal bottom, HostReal right, HostReal CW, HostReal CT, HostReal CO,
                     int32_t position)
 {
-    if (position == 1)
+    if (position == kCutMarksCentered)
         draw_cut_marks_centered(gV, top, left, bottom, right, CW, CT, CO);
     else
         draw_cut_marks_edges(nV, gV, H, nH, gH, D, top, left, bottom, right, CW, CT, CO);

@@ -8,9 +8,12 @@
 
 #include "host/host.h"
 
-/* Centered ticks for position 1, ticks at the edges of every copy for any
- * other position.  nV rows of height H with row gap gV, nH columns of width
- * D with column gap gH. */
+/* The position of the centered ticks (the record's "Centered" entry). */
+enum { kCutMarksCentered = 1 };
+
+/* Centered ticks for position kCutMarksCentered, ticks at the edges of
+ * every copy for any other position.  nV rows of height H with row gap gV,
+ * nH columns of width D with column gap gH. */
 void draw_cut_marks(int32_t nV, HostReal gV, HostReal H, int32_t nH, HostReal gH, HostReal D, HostReal top,
                     HostReal left, HostReal bottom, HostReal right, HostReal CW, HostReal CT, HostReal CO,
                     int32_t position);

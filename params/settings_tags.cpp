@@ -1,11 +1,7 @@
 #include "params/settings_tags.h"
 
-#include "params/step_params.h"
-
-namespace {
-
 #define TAG(tag, kind, name) {tag, kind, offsetof(StepParams, name)}
-const SettingsTag settings_tags[] = {
+constexpr SettingsTag settings_tags[kSettingsTagCount] = {
     TAG(1, kSettingsInteger, AcrossQuantity),
     TAG(2, kSettingsReal, AroundGap),
     TAG(3, kSettingsInteger, AroundQuantity),
@@ -45,7 +41,19 @@ const SettingsTag settings_tags[] = {
 };
 #undef TAG
 
+namespace {
+
+constexpr bool numbered_in_order(const SettingsTag* tags, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        if (tags[i].tag != i + 1) return false;
+    return true;
+}
+
 } // namespace
+
+// A row left out or numbered twice breaks the run of tags.
+static_assert(numbered_in_order(settings_tags, kSettingsTagCount), "settings_tags holds the tags 1 to 36 in order");
 
 const SettingsTag* settings_tag(int32_t tag)
 {
@@ -54,5 +62,9 @@ const SettingsTag* settings_tag(int32_t tag)
     return nullptr;
 }
 
-const int32_t written_tags[kWrittenTagCount] = {3,  4,  1,  2,  6,  7,  8,  30, 10, 11, 32, 9,  13, 14, 12, 25, 17,
-                                                34, 23, 24, 18, 19, 36, 35, 16, 15, 26, 27, 28, 22, 29, 33, 31, 21};
+constexpr int32_t written_tags[kWrittenTagCount] = {3,  4,  1,  2,  6,  7,  8,  30, 10, 11, 32, 9,  13, 14, 12, 25, 17,
+                                                    34, 23, 24, 18, 19, 36, 35, 16, 15, 26, 27, 28, 22, 29, 33, 31, 21};
+
+// The bound is the record's field count: a tag left out would leave the
+// last one the end tag.
+static_assert(written_tags[kWrittenTagCount - 1] != kSettingsEndTag, "written_tags needs a tag for every field");

@@ -5,6 +5,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "params/step_params.h"
+
 typedef enum SettingsValueKind {
     kSettingsInteger,
     kSettingsReal,
@@ -21,11 +23,15 @@ typedef struct SettingsTag {
 #define kSettingsEndTag 0
 #define kSettingsLabelTag 21
 
+/* Every tag from 1 to kSettingsTagCount, in order. */
+#define kSettingsTagCount 36
+extern const SettingsTag settings_tags[kSettingsTagCount];
+
 /* The entry of the tag, or null for a tag outside the table. */
 const SettingsTag* settings_tag(int32_t tag);
 
-/* The tags in the order the writer puts them. */
-#define kWrittenTagCount 34
+/* The tags in the order the writer puts them, one for each field. */
+#define kWrittenTagCount kStepFieldCount
 extern const int32_t written_tags[kWrittenTagCount];
 
 #endif

@@ -6,24 +6,10 @@
 #include "common/suites.h"
 #include "params/acquire_parameters.h"
 
-namespace {
-
-enum PreferenceKind { kIntegerPreference, kRealPreference, kBooleanPreference, kStringPreference };
-
-struct StepPreference {
-    const char* key;
-    PreferenceKind kind;
-    size_t offset;
-    bool has_default;
-    double default_value;
-};
-
 #define PREF(name, kind) {#name, kind, offsetof(StepParams, name), false, 0}
 #define PREF_OR(name, kind, value) {#name, kind, offsetof(StepParams, name), true, value}
 
-// Every field in the order the record declares them, each with its own
-// default: a missing key changes no other field.
-const StepPreference step_preferences[] = {
+constexpr StepPreference step_preferences[kStepFieldCount] = {
     PREF_OR(AroundQuantity, kIntegerPreference, 1),
     PREF_OR(AcrossGap, kRealPreference, 9),
     PREF_OR(AcrossQuantity, kIntegerPreference, 1),
@@ -62,6 +48,12 @@ const StepPreference step_preferences[] = {
 
 #undef PREF
 #undef PREF_OR
+
+// The bound is the record's field count: a row left out would leave the
+// last one empty.
+static_assert(step_preferences[kStepFieldCount - 1].key != nullptr, "step_preferences needs a row for every field");
+
+namespace {
 
 char* field_of(StepParams* params, const StepPreference& pref) { return reinterpret_cast<char*>(params) + pref.offset; }
 const char* field_of(const StepParams* params, const StepPreference& pref)

@@ -2,7 +2,23 @@
 #ifndef TESSARION_PARAMS_STEP_PREFERENCES_H
 #define TESSARION_PARAMS_STEP_PREFERENCES_H
 
+#include <stddef.h>
+
 #include "params/step_params.h"
+
+typedef enum PreferenceKind { kIntegerPreference, kRealPreference, kBooleanPreference, kStringPreference } PreferenceKind;
+
+typedef struct StepPreference {
+    const char* key; /* the field's name */
+    PreferenceKind kind;
+    size_t offset; /* of the field in StepParams */
+    bool has_default;
+    double default_value;
+} StepPreference;
+
+/* Every field in the order the record declares them, each with its own
+ * default: a missing key changes no other field. */
+extern const StepPreference step_preferences[kStepFieldCount];
 
 /* Reads every field from the preferences.  A key the host has no value for
  * gives its default where it has one, and leaves the field as it is where

@@ -5,3 +5,5 @@ add_dependencies(test_${name} tessarion)
 # The plates' pictures are read as the formats' tests read them.
 target_sources(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/formats/raster_files.cpp)
 target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/formats)
+# The command's list of the dialog's fields is checked against the plug-in's.
+target_link_libraries(test_${name} PRIVATE tessarion_cli)
