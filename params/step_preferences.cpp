@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "common/suites.h"
-#include "params/acquire_parameters.h"
 
 namespace {
 
