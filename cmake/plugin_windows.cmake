@@ -14,7 +14,7 @@ set_source_files_properties(${TESSARION_RES_OBJ} PROPERTIES EXTERNAL_OBJECT TRUE
 
 add_library(Tessarion SHARED ${CMAKE_SOURCE_DIR}/cmake/empty.cpp ${TESSARION_RES_OBJ}
             ${CMAKE_SOURCE_DIR}/cmake/exports.def)
-target_link_libraries(Tessarion PRIVATE tessarion_plugin_code)
+target_link_libraries(Tessarion PRIVATE tess_plugin)
 set_target_properties(Tessarion PROPERTIES
   PREFIX "" SUFFIX ".aip" OUTPUT_NAME Tessarion
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

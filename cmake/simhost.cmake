@@ -8,7 +8,8 @@ else()
   list(FILTER simhost_sources EXCLUDE REGEX "/simhost/platform/win32/")
 endif()
 add_library(simhost STATIC ${simhost_sources})
-target_link_libraries(simhost PUBLIC ${CMAKE_DL_LIBS})
+# It implements the suites of host/, and never links a folder of the plug-in.
+target_link_libraries(simhost PUBLIC tess_host ${CMAKE_DL_LIBS})
 # Where the built plug-in lies, for the host's tools and tests to find it.
 target_compile_definitions(simhost PUBLIC TESSARION_BUILD_DIR="${CMAKE_BINARY_DIR}")
 

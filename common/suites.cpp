@@ -1,31 +1,5 @@
 #include "common/suites.h"
 
-const HostBlocksSuite* sBlocks;
-const HostAccessSuite* sAccess;
-const HostMdMemorySuite* sMdMemory;
-const HostRealMathSuite* sRealMath;
-const HostArtSuite* sArt;
-const HostUserSuite* sUser;
-const HostMatchingArtSuite* sMatchingArt;
-const HostPathSuite* sPath;
-const HostPathStyleSuite* sPathStyle;
-const HostRandomSuite* sRandom;
-const HostDocumentSuite* sDocument;
-const AdmListSuite* sAdmList;
-const AdmEntrySuite* sAdmEntry;
-const AdmDrawerSuite* sAdmDrawer;
-const HostPreferenceSuite* sPreference;
-const HostActionManagerSuite* sActionManager;
-const HostSwatchListSuite* sSwatchList;
-const HostShapeConstructionSuite* sShapeConstruction;
-const HostGroupSuite* sGroup;
-const HostTransformArtSuite* sTransformArt;
-const HostTextRunSuite* sTextRun;
-const HostTextPathSuite* sTextPath;
-const HostPluginGroupSuite* sPluginGroup;
-const HostMenuSuite* sMenu;
-const HostFilterSuite* sFilter;
-const AdmBasicSuite* sAdmBasic;
-const AdmDialogSuite* sAdmDialog;
-const AdmItemSuite* sAdmItem;
-const AdmIconSuite* sAdmIcon;
+#define DEFINE_SUITE_POINTER(pointer, record, name, version) const record* pointer;
+PLUGIN_SUITES(DEFINE_SUITE_POINTER)
+#undef DEFINE_SUITE_POINTER

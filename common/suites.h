@@ -1,4 +1,5 @@
-/* The host suites the plug-in holds while it handles a message.
+/* The host suites the plug-in holds while it handles a message, one pointer
+ * for each suite of the list in common/suite_list.h.
  *
  * Filled by acquire_suites on the outermost entry into PluginMain and
  * cleared by release_suites on the outermost exit; every subsystem calls the
@@ -6,36 +7,10 @@
 #ifndef TESSARION_COMMON_SUITES_H
 #define TESSARION_COMMON_SUITES_H
 
-#include "host/host.h"
+#include "common/suite_list.h"
 
-extern const HostBlocksSuite* sBlocks;
-extern const HostAccessSuite* sAccess;
-extern const HostMdMemorySuite* sMdMemory;
-extern const HostRealMathSuite* sRealMath;
-extern const HostArtSuite* sArt;
-extern const HostUserSuite* sUser;
-extern const HostMatchingArtSuite* sMatchingArt;
-extern const HostPathSuite* sPath;
-extern const HostPathStyleSuite* sPathStyle;
-extern const HostRandomSuite* sRandom;
-extern const HostDocumentSuite* sDocument;
-extern const AdmListSuite* sAdmList;
-extern const AdmEntrySuite* sAdmEntry;
-extern const AdmDrawerSuite* sAdmDrawer;
-extern const HostPreferenceSuite* sPreference;
-extern const HostActionManagerSuite* sActionManager;
-extern const HostSwatchListSuite* sSwatchList;
-extern const HostShapeConstructionSuite* sShapeConstruction;
-extern const HostGroupSuite* sGroup;
-extern const HostTransformArtSuite* sTransformArt;
-extern const HostTextRunSuite* sTextRun;
-extern const HostTextPathSuite* sTextPath;
-extern const HostPluginGroupSuite* sPluginGroup;
-extern const HostMenuSuite* sMenu;
-extern const HostFilterSuite* sFilter;
-extern const AdmBasicSuite* sAdmBasic;
-extern const AdmDialogSuite* sAdmDialog;
-extern const AdmItemSuite* sAdmItem;
-extern const AdmIconSuite* sAdmIcon;
+#define DECLARE_SUITE_POINTER(pointer, record, name, version) extern const record* pointer;
+PLUGIN_SUITES(DECLARE_SUITE_POINTER)
+#undef DECLARE_SUITE_POINTER
 
 #endif

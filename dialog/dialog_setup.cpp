@@ -3,12 +3,12 @@
 #include "common/logo_draw.h"
 #include "common/message_buffer.h"
 #include "common/suites.h"
+#include "dialog/acquire_parameters.h"
 #include "dialog/dialog_fields.h"
 #include "dialog/dialog_items.h"
 #include "dialog/ruler_units.h"
+#include "dialog/settings_buttons.h"
 #include "engine/die_bounds.h"
-#include "params/acquire_parameters.h"
-#include "params/settings_file.h"
 #include "params/step_params.h"
 
 namespace {

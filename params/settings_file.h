@@ -19,15 +19,6 @@
 /* Only the first 5000 characters of a file are read. */
 #define kSettingsTextSize 5000
 
-/* The Save button: copies the dialog into the record and writes the record
- * to the file the user names, replacing it only once it is written whole. */
-void HOST_API SaveNotifyProc(AdmItemRef item, AdmNotifierRef notifier);
-
-/* The Load button: reads the file the user chooses into the record and
- * sets the dialog up again from it.  A format error is shown and stops the
- * reading; the dialog then keeps its values. */
-void HOST_API LoadNotifyProc(AdmItemRef item, AdmNotifierRef notifier);
-
 /* Moves *position past the line end at or after it (a carriage return, a
  * line feed, or the two together); at the end of the text it stays on the
  * terminating zero. */

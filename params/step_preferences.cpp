@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "common/suites.h"
-#include "params/acquire_parameters.h"
 
 #define PREF(name, kind) {#name, kind, offsetof(StepParams, name), false, 0}
 #define PREF_OR(name, kind, value) {#name, kind, offsetof(StepParams, name), true, value}

@@ -20,6 +20,9 @@ typedef struct StepPreference {
  * default: a missing key changes no other field. */
 extern const StepPreference step_preferences[kStepFieldCount];
 
+/* The prefix of the record's host preferences; each field's key is its name. */
+#define kPreferencePrefix "Tessarel1.0"
+
 /* Reads every field from the preferences.  A key the host has no value for
  * gives its default where it has one, and leaves the field as it is where
  * it has none. */

@@ -14,12 +14,3 @@ HostErr HOST_API AboutDlgInitProc(AdmDialogRef dialog)
     sAdmItem->SetDrawProc(sAdmDialog->GetItem(dialog, kAboutLogoItem), LogoDrawProc);
     return kHostNoErr;
 }
-
-void HOST_API LogoDrawProc(AdmItemRef item, AdmDrawerRef drawer)
-{
-    HostPluginRef plugin = sAdmItem->GetPluginRef(item);
-    HostIntRect bounds = {};
-    sAdmDrawer->GetBoundsRect(drawer, &bounds);
-    const HostIntPoint top_left = {bounds.left, bounds.top};
-    sAdmDrawer->DrawResPicture(drawer, plugin, kLogoPictureId, &top_left);
-}

@@ -1,7 +1,7 @@
 // The entry point and the dispatch of the host's messages.
 #include "common/suites.h"
+#include "dialog/acquire_parameters.h"
 #include "engine/go_pipeline.h"
-#include "params/acquire_parameters.h"
 #include "plugin/about_box.h"
 #include "plugin/error_report.h"
 #include "plugin/handlers.h"

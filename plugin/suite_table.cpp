@@ -3,39 +3,9 @@
 #include "common/message_buffer.h"
 #include "common/suites.h"
 
-#define SUITE(name, version, pointer) {name, version, reinterpret_cast<const void**>(&pointer)}
-
-const SuiteEntry suite_table[kSuiteCount] = {
-    SUITE(kHostBlocksSuiteName, kHostBlocksSuiteVersion, sBlocks),
-    SUITE(kHostAccessSuiteName, kHostAccessSuiteVersion, sAccess),
-    SUITE(kHostMdMemorySuiteName, kHostMdMemorySuiteVersion, sMdMemory),
-    SUITE(kHostRealMathSuiteName, kHostRealMathSuiteVersion, sRealMath),
-    SUITE(kHostArtSuiteName, kHostArtSuiteVersion, sArt),
-    SUITE(kHostUserSuiteName, kHostUserSuiteVersion, sUser),
-    SUITE(kHostMatchingArtSuiteName, kHostMatchingArtSuiteVersion, sMatchingArt),
-    SUITE(kHostPathSuiteName, kHostPathSuiteVersion, sPath),
-    SUITE(kHostPathStyleSuiteName, kHostPathStyleSuiteVersion, sPathStyle),
-    SUITE(kHostRandomSuiteName, kHostRandomSuiteVersion, sRandom),
-    SUITE(kHostDocumentSuiteName, kHostDocumentSuiteVersion, sDocument),
-    SUITE(kAdmListSuiteName, kAdmListSuiteVersion, sAdmList),
-    SUITE(kAdmEntrySuiteName, kAdmEntrySuiteVersion, sAdmEntry),
-    SUITE(kAdmDrawerSuiteName, kAdmDrawerSuiteVersion, sAdmDrawer),
-    SUITE(kHostPreferenceSuiteName, kHostPreferenceSuiteVersion, sPreference),
-    SUITE(kHostActionManagerSuiteName, kHostActionManagerSuiteVersion, sActionManager),
-    SUITE(kHostSwatchListSuiteName, kHostSwatchListSuiteVersion, sSwatchList),
-    SUITE(kHostShapeConstructionSuiteName, kHostShapeConstructionSuiteVersion, sShapeConstruction),
-    SUITE(kHostGroupSuiteName, kHostGroupSuiteVersion, sGroup),
-    SUITE(kHostTransformArtSuiteName, kHostTransformArtSuiteVersion, sTransformArt),
-    SUITE(kHostTextRunSuiteName, kHostTextRunSuiteVersion, sTextRun),
-    SUITE(kHostTextPathSuiteName, kHostTextPathSuiteVersion, sTextPath),
-    SUITE(kHostPluginGroupSuiteName, kHostPluginGroupSuiteVersion, sPluginGroup),
-    SUITE(kHostMenuSuiteName, kHostMenuSuiteVersion, sMenu),
-    SUITE(kHostFilterSuiteName, kHostFilterSuiteVersion, sFilter),
-    SUITE(kAdmBasicSuiteName, kAdmBasicSuiteVersion, sAdmBasic),
-    SUITE(kAdmDialogSuiteName, kAdmDialogSuiteVersion, sAdmDialog),
-    SUITE(kAdmItemSuiteName, kAdmItemSuiteVersion, sAdmItem),
-    SUITE(kAdmIconSuiteName, kAdmIconSuiteVersion, sAdmIcon),
-};
+#define SUITE_ENTRY(pointer, record, name, version) {name, version, reinterpret_cast<const void**>(&pointer)},
+const SuiteEntry suite_table[kSuiteCount] = {PLUGIN_SUITES(SUITE_ENTRY)};
+#undef SUITE_ENTRY
 
 int16_t suite_nesting = 0;
 

@@ -5,6 +5,7 @@
 
 #include <stdint.h>
 
+#include "common/suite_list.h"
 #include "host/host.h"
 
 typedef struct SuiteEntry {
@@ -13,7 +14,10 @@ typedef struct SuiteEntry {
     const void** suite; /* the variable that receives the suite */
 } SuiteEntry;
 
-#define kSuiteCount 29
+/* One entry for each suite of the list. */
+#define COUNT_SUITE(pointer, record, name, version) +1
+enum { kSuiteCount = 0 PLUGIN_SUITES(COUNT_SUITE) };
+#undef COUNT_SUITE
 extern const SuiteEntry suite_table[kSuiteCount];
 
 /* How deeply the plug-in is inside PluginMain with suites held: acquired at

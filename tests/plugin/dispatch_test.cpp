@@ -2,6 +2,7 @@
 // whether the suites are acquired around it.
 #include <gtest/gtest.h>
 
+#include "plugin/suite_table.h"
 #include "simhost/fixtures.h"
 #include "tests/support/plugin_host.h"
 
@@ -34,7 +35,7 @@ TEST_P(DispatchTable, AnswersAndAcquiresAsTabled)
 
     const std::size_t acquired = p.host.journal.count("Basic.AcquireSuite");
     const std::size_t released = p.host.journal.count("Basic.ReleaseSuite");
-    EXPECT_EQ(acquired, row.acquires ? 29u : 0u);
+    EXPECT_EQ(acquired, row.acquires ? std::size_t{kSuiteCount} : 0u);
     EXPECT_EQ(released, acquired);
     EXPECT_EQ(p.host.suites.outstanding(), 0);
     EXPECT_TRUE(p.host.alerts.empty());

@@ -1,5 +1,4 @@
-// The dialog's Save and Load buttons.
-#include "params/settings_file.h"
+#include "dialog/settings_buttons.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,6 +8,8 @@
 #include "dialog/dialog_setup.h"
 #include "dialog/dialog_values.h"
 #include "params/replace_file.h"
+#include "params/settings_file.h"
+#include "params/step_params.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
-#ifndef TESSARION_PARAMS_ACQUIRE_PARAMETERS_H
-#define TESSARION_PARAMS_ACQUIRE_PARAMETERS_H
+#ifndef TESSARION_DIALOG_ACQUIRE_PARAMETERS_H
+#define TESSARION_DIALOG_ACQUIRE_PARAMETERS_H
 
 #include "host/host.h"
-
-/* The prefix of the record's host preferences; each field's key is its name. */
-#define kPreferencePrefix "Tessarel1.0"
 
 /* Makes sure the filter has its record (a new one is filled from the host
  * preferences) and runs the parameter dialog over it: 0 when the user

@@ -1,4 +1,4 @@
-#include "params/acquire_parameters.h"
+#include "dialog/acquire_parameters.h"
 
 #include <cstring>
 
@@ -6,6 +6,7 @@
 #include "dialog/dialog_items.h"
 #include "dialog/dialog_setup.h"
 #include "dialog/dialog_values.h"
+#include "params/new_step_params.h"
 #include "params/step_params.h"
 #include "params/step_preferences.h"
 
@@ -17,12 +18,8 @@ constexpr const char* kParameterDialogName = "Tessarion Parameters";
 HostErr acquire_parameters(HostFilterMessage* message)
 {
     if (!message->parameters) {
-        HostErr error = sMdMemory->MdMemoryNewHandle(sizeof(StepParams), &message->parameters);
+        HostErr error = new_step_params(&message->parameters);
         if (error) return error;
-        if (!message->parameters || !*message->parameters) return kHostOutOfMemoryErr;
-        // Fields without a default start at zero, whatever the block held.
-        std::memset(*message->parameters, 0, sizeof(StepParams));
-        read_step_preferences(STEP_PARAMS(message->parameters));
     }
 
     // Cancel gives back the record as it was, undoing any Save or Load.

@@ -1,0 +1,11 @@
+#ifndef TESSARION_PARAMS_NEW_STEP_PARAMS_H
+#define TESSARION_PARAMS_NEW_STEP_PARAMS_H
+
+#include "host/host.h"
+
+/* Makes the filter's record in a new handle at *parameters, filled from the
+ * host preferences; fields without a default start at zero.  Answers the
+ * host's allocation error, or !MEM when the host gives no handle. */
+HostErr new_step_params(HostHandle* parameters);
+
+#endif
