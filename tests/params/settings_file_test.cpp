@@ -8,12 +8,8 @@
 #include <string>
 #include <vector>
 
-#if !defined(_WIN32)
-#include <signal.h>
-#include <sys/resource.h>
-#endif
-
 #include "tests/support/dialog_host.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/platform_facts.h"
 
 using testing_support::DialogHost;
@@ -384,25 +380,6 @@ TEST(SettingsFile, AFileThatCannotBeOpenedSetsTheDialogUpAgainSilently)
 }
 
 #if !defined(_WIN32)
-// Files may grow no larger than the limit while the test runs.
-struct FileSizeLimit {
-    rlimit before{};
-    sighandler_t handler;
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before);
-        handler = signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
-        rlimit limit = before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, handler);
-    }
-};
-
 TEST(SettingsFile, ASaveThatCannotBeWrittenWholeLeavesTheOldFile)
 {
     SettingsHost p;
@@ -410,7 +387,7 @@ TEST(SettingsFile, ASaveThatCannotBeWrittenWholeLeavesTheOldFile)
     write_file(p.file, old);
     p.user().press(38).answer_file(p.file);
     {
-        FileSizeLimit limit(100);
+        testing_support::FileSizeLimit limit(100);
         p.get_parameters();
     }
     EXPECT_EQ(p.host.alerts, std::vector<std::string>{"Problem saving the file."});
