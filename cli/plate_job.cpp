@@ -150,6 +150,9 @@ int run_plate_job(const Options& options, const JobOutput& out)
     else if (!host.user().mistakes().empty()) failure = "the dialog could not be used: " + host.user().mistakes().front();
     else if (accepted == kHostCancelErr) failure = "the dialog was cancelled";
     else if (accepted != kHostNoErr) failure = "the dialog failed (code " + code_text(accepted) + ")";
+    // The plug-in does not look at its preference writes; the next run
+    // would start from other values than this one.
+    else if (const auto& unwritten = host.preferences.write_failure()) failure = *unwritten;
     if (!failure.empty()) {
         out.error(failure + "; nothing was written");
         phase = "shutdown";
