@@ -239,6 +239,45 @@ TEST(SettingsFile, ALoadShowsTheNewValuesAndKeepsThePopupsEntries)
     EXPECT_EQ(p.user().file_prompts().back(), "Select a preferences file...");
 }
 
+// The file's values are taken as they stand; the dialog chooses no entry
+// for a value outside its popup's entries, and OK then stores 0.
+TEST(SettingsFile, PopupValuesOutsideTheEntriesChooseNoneAndOkStoresZero)
+{
+    SettingsHost p;
+    struct Popup {
+        int32_t item;
+        int32_t tag;
+        int32_t value;
+        int32_t StepParams::*field;
+    };
+    const Popup popups[] = {
+        {22, 30, 3, &StepParams::CMPosition},    {11, 9, 4, &StepParams::BearerBarsOn},
+        {14, 12, -1, &StepParams::RegMarksList}, {15, 25, 7, &StepParams::RegMarksAlign},
+        {18, 26, 3, &StepParams::ColorsList},    {30, 29, 5, &StepParams::LabelSide},
+        {62, 33, 2, &StepParams::LabelColor},
+    };
+    std::string text = "klw\n";
+    for (const Popup& popup : popups) text += std::to_string(popup.tag) + "\n" + std::to_string(popup.value) + "\n";
+    write_file(p.file, text + "0\n");
+
+    std::vector<std::string> shown;
+    StepParams loaded{};
+    p.user().press(39).answer_file(p.file).look([&](const simhost::Dialog& d) {
+        for (const Popup& popup : popups) shown.push_back(d.item(popup.item)->text());
+        loaded = p.params();
+    });
+    p.user().press(1);
+    ASSERT_EQ(p.get_parameters(), kHostNoErr);
+    EXPECT_TRUE(p.host.alerts.empty());
+    for (std::size_t i = 0; i < std::size(popups); ++i) {
+        const Popup& popup = popups[i];
+        SCOPED_TRACE(testing::Message() << "tag " << popup.tag);
+        EXPECT_EQ(loaded.*popup.field, popup.value) << "the load takes the value as it stands";
+        EXPECT_EQ(shown[i], "") << "no entry is chosen";
+        EXPECT_EQ(p.params().*popup.field, 0);
+    }
+}
+
 TEST(SettingsFile, CancelAfterALoadGivesTheRecordBack)
 {
     SettingsHost p;
