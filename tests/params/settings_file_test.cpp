@@ -11,6 +11,11 @@
 #include "tests/support/dialog_host.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/platform_facts.h"
+#include "tests/support/unprivileged_run.h"
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 using testing_support::DialogHost;
 using testing_support::read_file;
@@ -403,11 +408,38 @@ TEST(SettingsFile, ACancelledLoadDialogSaysSoAndSetsTheDialogUpAgain)
 TEST(SettingsFile, AFileThatCannotBeCreatedIsNamed)
 {
     SettingsHost p;
-    const std::string path = (p.folder / "missing-folder" / "job.klw").string();
-    p.user().press(38).answer_file(path);
-    p.get_parameters();
-    EXPECT_EQ(p.host.alerts, std::vector<std::string>{"Couldn't open '" + path + "'."});
+    std::filesystem::create_directory(p.folder / "a-folder");
+    for (const std::string& path : {(p.folder / "missing-folder" / "job.klw").string(), (p.folder / "a-folder").string()}) {
+        p.host.alerts.clear();
+        p.user().press(38).answer_file(path);
+        p.get_parameters();
+        EXPECT_EQ(p.host.alerts, std::vector<std::string>{"Couldn't open '" + path + "'."});
+    }
 }
+
+#if !defined(_WIN32)
+// Save replaces the file only where its user could write it.
+TEST(SettingsFile, AWriteProtectedFileIsNamedAndKept)
+{
+    SettingsHost p;
+    const std::string old = "klw\n3\n4\n0\n";
+    write_file(p.file, old);
+    chmod(p.file.c_str(), 0444);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(p.file.c_str(), 65534, 65534), 0);
+    }
+    const auto result = testing_support::run_unprivileged(p.folder.path, [&] {
+        p.user().press(38).answer_file(p.file);
+        p.get_parameters();
+        const bool named = p.host.alerts == std::vector<std::string>{"Couldn't open '" + p.file + "'."};
+        if (!named) std::fprintf(stderr, "alerts: %s\n", p.host.alerts.empty() ? "none" : p.host.alerts.front().c_str());
+        return named && read_file(p.file) == old;
+    });
+    if (result == testing_support::UnprivilegedRun::kCannotDropPrivileges) GTEST_SKIP() << "cannot become nobody";
+    EXPECT_EQ(result, testing_support::UnprivilegedRun::kWentAsExpected);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.folder.path), {}), 1);
+}
+#endif
 
 TEST(SettingsFile, AFileThatCannotBeOpenedSetsTheDialogUpAgainSilently)
 {
