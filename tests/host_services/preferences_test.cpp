@@ -122,14 +122,24 @@ std::vector<std::string> names_in(const std::filesystem::path& folder)
     return names;
 }
 
+// A file that holds one value, and what it holds.
+struct OneValueFile {
+    TempFolder folder;
+    std::filesystem::path file = folder / "prefs";
+    simhost::Preferences prefs;
+    std::string before;
+    OneValueFile()
+    {
+        prefs.use_file(file);
+        prefs.put("P", "a", int32_t{1});
+        before = read_file(file);
+    }
+};
+
 TEST(PreferencesFile, AWriteThatFailsKeepsTheValuesAndTheOldFile)
 {
-    TempFolder folder;
-    const auto file = folder / "prefs";
-    simhost::Preferences prefs;
-    prefs.use_file(file);
-    prefs.put("P", "a", int32_t{1});
-    const std::string before = read_file(file);
+    OneValueFile stored;
+    auto& [folder, file, prefs, before] = stored;
     EXPECT_FALSE(prefs.write_failure());
 
     // The lock beside it cannot be taken: a folder stands where it goes.
@@ -163,12 +173,8 @@ TEST(PreferencesFile, AFileInAFolderThatIsNotThereCannotBeWritten)
 #if !defined(_WIN32)
 TEST(PreferencesFile, AWriteCutShortLeavesTheOldFileAndNoTemporaryFile)
 {
-    TempFolder folder;
-    const auto file = folder / "prefs";
-    simhost::Preferences prefs;
-    prefs.use_file(file);
-    prefs.put("P", "a", int32_t{1});
-    const std::string before = read_file(file);
+    OneValueFile stored;
+    auto& [folder, file, prefs, before] = stored;
     {
         testing_support::FileSizeLimit limit(200);
         EXPECT_THROW(prefs.put("P", "long", std::string(1000, 'x')), simhost::PreferencesError);

@@ -100,16 +100,23 @@ void expect_same_fields(const StepParams& read, const StepParams& expected)
 }
 #undef EXPECT_FIELD
 
-TEST(EveryTagFile, EachTagFillsItsOwnField)
+// The settings text of the file.
+std::string every_tag_text()
 {
     std::FILE* file = std::fopen(kEveryTagFile.string().c_str(), "r");
-    ASSERT_NE(file, nullptr) << kEveryTagFile;
+    if (!file) return {};
     char text[kSettingsTextSize + 1];
     read_settings_text(file, text);
     std::fclose(file);
+    return text;
+}
 
+TEST(EveryTagFile, EachTagFillsItsOwnField)
+{
+    const std::string text = every_tag_text();
+    ASSERT_FALSE(text.empty()) << kEveryTagFile;
     StepParams read{};
-    ASSERT_EQ(parse_settings(text, &read), kHostNoErr) << gMessageBuffer;
+    ASSERT_EQ(parse_settings(text.c_str(), &read), kHostNoErr) << gMessageBuffer;
     expect_same_fields(read, every_tag_record());
 }
 
@@ -127,21 +134,17 @@ TEST(EveryTagFile, IsWhatTheWriterWritesForItsRecord)
                                               testing_support::text_line_end()));
 }
 
-// Tags 5 and 20 hold an integer that is read and dropped.
+// Tags 5 and 20 hold an integer that is read and dropped: after every
+// other entry, they would override whichever field they filled.
 TEST(EveryTagFile, TagsFiveAndTwentyChangeNoField)
 {
-    StepParams read = every_tag_record();
-    ASSERT_EQ(parse_settings("klw\n5\n77\n20\n88\n0\n", &read), kHostNoErr);
-    StepParams expected = every_tag_record();
-    // The fields that a file without their tags sets to 0.
-    expected.ColorsList = 0;
-    expected.ColorsOffset = 0;
-    expected.IncludeDie = 0;
-    expected.LabelSide = 0;
-    expected.LabelColor = 0;
-    expected.CMPosition = 0;
-    expected.BBHeight = 0;
-    expect_same_fields(read, expected);
+    std::string text = every_tag_text();
+    ASSERT_GE(text.size(), 2u);
+    ASSERT_EQ(text.substr(text.size() - 2), "0\n");
+    text.insert(text.size() - 2, "5\n77\n20\n88\n");
+    StepParams read{};
+    ASSERT_EQ(parse_settings(text.c_str(), &read), kHostNoErr) << gMessageBuffer;
+    expect_same_fields(read, every_tag_record());
 }
 
 } // namespace
