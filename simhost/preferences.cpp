@@ -191,7 +191,8 @@ std::optional<std::string> read_text(const fs::path& file)
     const fs::file_status status = fs::status(file, error);
     if (status.type() == fs::file_type::not_found) return std::nullopt;
     if (error) throw std::system_error(error);
-    if (status.type() != fs::file_type::regular) throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+    if (status.type() == fs::file_type::directory)
+        throw std::system_error(std::make_error_code(std::errc::is_a_directory));
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::system_error(std::make_error_code(std::errc::permission_denied));
     std::ostringstream text;

@@ -117,7 +117,8 @@ TEST(PreferencesFile, LinesThatCannotBeReadAreSkipped)
 std::vector<std::string> names_in(const std::filesystem::path& folder)
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -259,7 +260,8 @@ TEST(PreferencesFile, HostsSharingTheFileKeepEachOthersKeys)
     EXPECT_EQ(stored.values().size(), 2u * kRounds);
     for (const std::string name : {"first", "second"}) {
         int kept = 0;
-        for (int round = 0; round < kRounds; ++round) kept += stored.get<int32_t>("P", name + std::to_string(round)) == round;
+        for (int round = 0; round < kRounds; ++round)
+            kept += stored.get<int32_t>("P", name + std::to_string(round)) == round;
         EXPECT_EQ(kept, kRounds) << name;
     }
     EXPECT_EQ(names_in(folder.path), (std::vector<std::string>{"prefs", "prefs.lock"}));

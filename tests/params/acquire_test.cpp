@@ -125,7 +125,8 @@ testing::AssertionResult field_holds(const StepParams& record, const PreferenceR
                 [&](const auto& value) {
                     using F = std::remove_cvref_t<decltype(field)>;
                     using V = std::remove_cvref_t<decltype(value)>;
-                    if constexpr (std::is_same_v<F, int32_t> && std::is_same_v<V, bool>) return field == (value ? 1 : 0);
+                    if constexpr (std::is_same_v<F, int32_t> && std::is_same_v<V, bool>)
+                        return field == (value ? 1 : 0);
                     else if constexpr (std::is_same_v<F, int32_t> && std::is_same_v<V, int32_t>) return field == value;
                     else if constexpr (std::is_same_v<F, float> && std::is_same_v<V, double>) return field == value;
                     else if constexpr (std::is_array_v<F> && std::is_same_v<V, std::string>) return value == field;

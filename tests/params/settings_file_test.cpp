@@ -409,7 +409,8 @@ TEST(SettingsFile, AFileThatCannotBeCreatedIsNamed)
 {
     SettingsHost p;
     std::filesystem::create_directory(p.folder / "a-folder");
-    for (const std::string& path : {(p.folder / "missing-folder" / "job.klw").string(), (p.folder / "a-folder").string()}) {
+    const std::string missing_folder = (p.folder / "missing-folder" / "job.klw").string();
+    for (const std::string& path : {missing_folder, (p.folder / "a-folder").string()}) {
         p.host.alerts.clear();
         p.user().press(38).answer_file(path);
         p.get_parameters();
@@ -432,7 +433,8 @@ TEST(SettingsFile, AWriteProtectedFileIsNamedAndKept)
         p.user().press(38).answer_file(p.file);
         p.get_parameters();
         const bool named = p.host.alerts == std::vector<std::string>{"Couldn't open '" + p.file + "'."};
-        if (!named) std::fprintf(stderr, "alerts: %s\n", p.host.alerts.empty() ? "none" : p.host.alerts.front().c_str());
+        if (!named)
+            std::fprintf(stderr, "alerts: %s\n", p.host.alerts.empty() ? "none" : p.host.alerts.front().c_str());
         return named && read_file(p.file) == old;
     });
     if (result == testing_support::UnprivilegedRun::kCannotDropPrivileges) GTEST_SKIP() << "cannot become nobody";
