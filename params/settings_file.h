@@ -20,7 +20,8 @@
 #define kSettingsTextSize 5000
 
 /* The Save button: copies the dialog into the record and writes the record
- * to the file the user names, replacing it only once it is written whole. */
+ * to the file the user names, replacing it only once it is written whole
+ * (see replace_file.h); a file its user could not write is refused. */
 void HOST_API SaveNotifyProc(AdmItemRef item, AdmNotifierRef notifier);
 
 /* The Load button: reads the file the user chooses into the record and
