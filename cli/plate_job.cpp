@@ -199,6 +199,9 @@ private:
         else if (!host_.user().mistakes().empty()) failure = "the dialog could not be used: " + host_.user().mistakes().front();
         else if (accepted == kHostCancelErr) failure = "the dialog was cancelled";
         else if (accepted != kHostNoErr) failure = "the dialog failed (code " + code_text(accepted) + ")";
+        // The plug-in does not look at its preference writes; the next run
+        // would start from other values than this one.
+        else if (const auto& unwritten = host_.preferences.write_failure()) failure = *unwritten;
         if (failure.empty()) return true;
         out_.error(failure + "; nothing was written");
         return false;

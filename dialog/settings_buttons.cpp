@@ -13,25 +13,19 @@
 
 namespace {
 
-// The new file is written beside the old one under this suffix and takes
-// its place only once it is complete.
-constexpr const char* kSavingSuffix = ".tessarion-saving";
-
 HostHandle parameters_of(AdmDialogRef dialog) { return static_cast<HostHandle>(sAdmDialog->GetUserData(dialog)); }
 
 void save_to(const char* path, const StepParams* params)
 {
-    char saving[kHostMaxPathLength + 32];
-    std::snprintf(saving, sizeof saving, "%s%s", path, kSavingSuffix);
-    FILE* file = std::fopen(saving, "w");
-    if (!file) {
+    ReplacingFile replacing;
+    if (open_replacing_file(path, &replacing) != 0) {
         show_message("Couldn't open '%s'.", path);
         return;
     }
-    const HostErr written = write_settings(file, params);
-    const bool closed = std::fclose(file) == 0;
-    if (written || !closed || replace_file(saving, path) != 0) {
-        std::remove(saving);
+    if (write_settings(replacing.file, params) != kHostNoErr) {
+        abandon_replacing_file(&replacing);
+        show_message("Problem saving the file.");
+    } else if (finish_replacing_file(&replacing) != 0) {
         show_message("Problem saving the file.");
     }
 }

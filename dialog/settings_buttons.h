@@ -6,7 +6,8 @@
 #include "host/host.h"
 
 /* The Save button: copies the dialog into the record and writes the record
- * to the file the user names, replacing it only once it is written whole. */
+ * to the file the user names, replacing it only once it is written whole
+ * (see params/replace_file.h); a file its user could not write is refused. */
 void HOST_API SaveNotifyProc(AdmItemRef item, AdmNotifierRef notifier);
 
 /* The Load button: reads the file the user chooses into the record and

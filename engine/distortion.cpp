@@ -2,11 +2,16 @@
 // die's bottom edge, one object at a time.
 #include "engine/distortion.h"
 
+#include <cmath>
+
 #include "colortext/art_transforms.h"
 #include "common/suites.h"
 
 void apply_distortion(HostReal factor, HostReal base)
 {
+    // A factor that is not a positive finite number would flatten, mirror
+    // or lose the art: such a distortion is left undone.
+    if (!(factor > 0) || !std::isfinite(factor)) return;
     HostMatchingSpec unlocked;
     unlocked.type = kHostAnyArt;
     unlocked.which_attr = kHostArtLocked;

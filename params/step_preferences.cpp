@@ -1,5 +1,7 @@
 #include "params/step_preferences.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -73,8 +75,10 @@ void read_one(StepParams* params, const StepPreference& pref)
         break;
     }
     case kRealPreference: {
+        // The host keeps a double; one the single cannot hold (the
+        // conversion is undefined) counts as missing.
         double value = 0;
-        if (!sPreference->GetRealPreference(kPreferencePrefix, pref.key, &value))
+        if (!sPreference->GetRealPreference(kPreferencePrefix, pref.key, &value) && std::fabs(value) <= FLT_MAX)
             *reinterpret_cast<float*>(field) = static_cast<float>(value);
         else if (pref.has_default)
             *reinterpret_cast<float*>(field) = static_cast<float>(pref.default_value);

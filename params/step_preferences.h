@@ -24,8 +24,8 @@ extern const StepPreference step_preferences[kStepFieldCount];
 #define kPreferencePrefix "Tessarel1.0"
 
 /* Reads every field from the preferences.  A key the host has no value for
- * gives its default where it has one, and leaves the field as it is where
- * it has none. */
+ * (or a real beyond the range of the field's single) gives its default
+ * where it has one, and leaves the field as it is where it has none. */
 void read_step_preferences(StepParams* params);
 
 /* Writes every field; the results are not looked at. */

@@ -1,15 +1,24 @@
 // The host's preferences: typed values by prefix and key, kept between
 // sessions in a file the host is given.  The file is read when the host is
-// given it and written after every change, to a temporary file beside it
-// that then replaces it, so a failed write never leaves half a file.
+// given it and changed after every change of a value.
+//
+// Several hosts may share the file.  Each change is made under a lock (a
+// file beside it, named like it with ".lock" added): the host reads the
+// file again, makes its one change to what the file holds, and writes the
+// whole to a temporary file of a name of its own beside it, which then
+// replaces it.  So no host loses another's keys, and a failed or killed
+// write never leaves half a file; what a killed host left is removed by the
+// next change.  A link is followed: the file it names is replaced.
 //
 // The file is text, one value a line: its type ("bool", "int", "real" or
 // "string"), prefix, key and value separated by tabs, with backslash, tab,
-// carriage return and line feed written as \\, \t, \r and \n.
+// carriage return and line feed written as \\, \t, \r and \n.  Reals are
+// finite: a line holding an infinity or not-a-number is not read.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +43,10 @@ public:
     // read are skipped).  Throws PreferencesError when it cannot be read.
     void use_file(std::filesystem::path file);
     const std::optional<std::filesystem::path>& file() const { return file_; }
+    // Why the first change since use_file could not be written, if one
+    // could not.  The suite answers the plug-in an error code, which the
+    // plug-in does not look at; the host's user learns of it from here.
+    const std::optional<std::string>& write_failure() const { return write_failure_; }
 
     // The value stored under the key, when it has that type.
     template <typename T> std::optional<T> get(std::string_view prefix, std::string_view key) const
@@ -43,19 +56,24 @@ public:
         return std::get<T>(found->second);
     }
     bool contains(std::string_view prefix, std::string_view key) const;
-    // Stores the value (and writes the file); throws PreferencesError and
-    // keeps the values as they were when the file cannot be written.
+    // Stores the value (and changes the file); afterwards the values are
+    // those of the file, which other hosts may have changed too.  Throws
+    // PreferencesError and keeps the values as they were when the file
+    // cannot be written; std::invalid_argument for a real that is not finite.
     void put(std::string_view prefix, std::string_view key, Value value);
     void erase(std::string_view prefix, std::string_view key);
+    // Removes every value, those other hosts stored in the file included.
     void clear();
     const std::map<Key, Value>& values() const { return values_; }
 
 private:
-    void save(const std::map<Key, Value>& values) const;
-    void commit(std::map<Key, Value> values);
+    using Values = std::map<Key, Value>;
+    // Makes the change to the values, and to the file when there is one.
+    void change(const std::function<void(Values&)>& edit);
 
-    std::map<Key, Value> values_;
+    Values values_;
     std::optional<std::filesystem::path> file_;
+    std::optional<std::string> write_failure_;
 };
 
 // The text form of the values, and back.

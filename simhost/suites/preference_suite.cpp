@@ -1,5 +1,6 @@
 // AI Preference: typed values by prefix and key, kept by the host.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "simhost/host_call.h"
@@ -70,6 +71,7 @@ HostErr HOST_API GetRealPreference(const char* prefix, const char* key, double* 
 HostErr HOST_API PutRealPreference(const char* prefix, const char* key, double value)
 {
     if (HostErr e = enter("Preference.PutRealPreference", prefix, key, value)) return e;
+    if (!std::isfinite(value)) return kHostBadParameterErr; // the file keeps finite reals only
     return put(prefix, key, value);
 }
 

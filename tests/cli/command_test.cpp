@@ -84,6 +84,8 @@ TEST(CommandErrorTest, NothingIsWrittenWhenTheLabelCannotBeUsed)
         {{"label.svg", "--settings", "missing.klw"}, "missing.klw: cannot read the settings file"},
         // The plug-in's own alert while the dialog is open: the user cancels.
         {{"label.svg", "--settings", "bad.klw"}, "alert: Problem with file format - 'l' expected."},
+        // OK's preference writes fail: the next run would not start from this one.
+        {{"label.svg", "--prefs", "no-folder/host.prefs"}, "cannot write the preferences file no-folder/host.prefs"},
     };
     for (const auto& c : cases) {
         auto args = c.args;

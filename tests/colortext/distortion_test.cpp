@@ -1,6 +1,8 @@
 // Distortion: every unlocked object scaled in v about the base line.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/distortion.h"
 #include "tests/colortext/plugin_suites.h"
 
@@ -58,6 +60,22 @@ TEST_F(Distortion, FactorOneChangesNothing)
     expect_rect(fx::bounds(rect), rect_before.left, rect_before.top, rect_before.right, rect_before.bottom, 0);
     expect_rect(fx::bounds(text), text_before.left, text_before.top, text_before.right, text_before.bottom, 0);
     EXPECT_EQ(rect.style.stroke.width, 2);
+}
+
+// A percentage of 0 or below (or one that is not a number) would flatten
+// or mirror the art: nothing is asked of the host, nothing is said.
+TEST_F(Distortion, AFactorThatIsNotAPositiveFiniteNumberChangesNothing)
+{
+    Art& rect = fx::add_rect(doc(), {10, 200, 60, 100});
+    const float inf = std::numeric_limits<float>::infinity();
+    for (HostReal factor : {0.0f, -0.0f, -0.98f, -inf, inf, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(factor);
+        host.journal.clear();
+        apply_distortion(factor, 100);
+        expect_rect(fx::bounds(rect), 10, 200, 60, 100, 0);
+        EXPECT_TRUE(host.journal.entries().empty());
+    }
+    EXPECT_TRUE(host.alerts.empty());
 }
 
 TEST_F(Distortion, LockedArtKeepsItsSizeAndPlace)

@@ -2,12 +2,20 @@
 // Preference suite, kept in a file written whole or not at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "simhost/preferences.h"
 #include "simhost/sim_host.h"
 #include "tests/support/dialog_host.h"
+#include "tests/support/file_size_limit.h"
 
 using testing_support::read_file;
 using testing_support::TempFolder;
@@ -96,7 +104,8 @@ TEST(PreferencesFile, IsReadWhenGivenAndWrittenAfterEveryChange)
 TEST(PreferencesFile, LinesThatCannotBeReadAreSkipped)
 {
     TempFolder folder;
-    write_file(folder / "prefs", "# comment\nint\tP\ta\t12\nint\tP\tb\ttwelve\nbool\tP\tc\tmaybe\nstring\tP\td\n\nreal\tP\te\t-0.5\n");
+    write_file(folder / "prefs", "# comment\nint\tP\ta\t12\nint\tP\tb\ttwelve\nbool\tP\tc\tmaybe\nstring\tP\td\n\nreal\tP\te\t-0.5\n"
+                                 "real\tP\tf\tinf\nreal\tP\tg\tnan\nreal\tP\th\t1e400\n");
     simhost::Preferences prefs;
     prefs.use_file(folder / "prefs");
     EXPECT_EQ(prefs.get<int32_t>("P", "a"), 12);
@@ -104,25 +113,179 @@ TEST(PreferencesFile, LinesThatCannotBeReadAreSkipped)
     EXPECT_EQ(prefs.values().size(), 2u);
 }
 
+// The names in the folder, sorted.
+std::vector<std::string> names_in(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A file that holds one value, and what it holds.
+struct OneValueFile {
+    TempFolder folder;
+    std::filesystem::path file = folder / "prefs";
+    simhost::Preferences prefs;
+    std::string before;
+    OneValueFile()
+    {
+        prefs.use_file(file);
+        prefs.put("P", "a", int32_t{1});
+        before = read_file(file);
+    }
+};
+
 TEST(PreferencesFile, AWriteThatFailsKeepsTheValuesAndTheOldFile)
 {
-    TempFolder folder;
-    const auto file = folder / "prefs";
-    simhost::Preferences prefs;
-    prefs.use_file(file);
-    prefs.put("P", "a", int32_t{1});
-    const std::string before = read_file(file);
+    OneValueFile stored;
+    auto& [folder, file, prefs, before] = stored;
+    EXPECT_FALSE(prefs.write_failure());
 
-    // The temporary file beside it cannot be made: a folder stands there.
-    std::filesystem::create_directory(folder / "prefs.tmp");
-    std::filesystem::create_directory(folder / "prefs.tmp" / "blocker");
+    // The lock beside it cannot be taken: a folder stands where it goes.
+    std::filesystem::remove(folder / "prefs.lock");
+    std::filesystem::create_directory(folder / "prefs.lock");
+    std::filesystem::create_directory(folder / "prefs.lock" / "blocker");
     EXPECT_THROW(prefs.put("P", "a", int32_t{2}), simhost::PreferencesError);
     EXPECT_EQ(prefs.get<int32_t>("P", "a"), 1);
     EXPECT_EQ(read_file(file), before);
+    ASSERT_TRUE(prefs.write_failure());
+    EXPECT_NE(prefs.write_failure()->find("cannot write the preferences file " + file.string()), std::string::npos)
+        << *prefs.write_failure();
 
     PreferenceHost p;
     p.host.preferences.use_file(file);
     EXPECT_EQ(p.suite->PutIntegerPreference("P", "a", 3), kHostCantErr);
+    EXPECT_TRUE(p.host.preferences.write_failure()) << "a write the plug-in does not look at is kept for the host";
+}
+
+TEST(PreferencesFile, AFileInAFolderThatIsNotThereCannotBeWritten)
+{
+    TempFolder folder;
+    simhost::Preferences prefs;
+    prefs.use_file(folder / "no folder" / "prefs");
+    EXPECT_THROW(prefs.put("P", "a", int32_t{1}), simhost::PreferencesError);
+    EXPECT_TRUE(prefs.values().empty());
+    EXPECT_TRUE(prefs.write_failure());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+}
+
+#if !defined(_WIN32)
+TEST(PreferencesFile, AWriteCutShortLeavesTheOldFileAndNoTemporaryFile)
+{
+    OneValueFile stored;
+    auto& [folder, file, prefs, before] = stored;
+    {
+        testing_support::FileSizeLimit limit(200);
+        EXPECT_THROW(prefs.put("P", "long", std::string(1000, 'x')), simhost::PreferencesError);
+    }
+    EXPECT_EQ(read_file(file), before);
+    EXPECT_FALSE(prefs.contains("P", "long"));
+    EXPECT_EQ(names_in(folder.path), (std::vector<std::string>{"prefs", "prefs.lock"}));
+}
+
+// A host keeps the file's permissions: a file its user keeps to himself stays so.
+TEST(PreferencesFile, AReplacedFileKeepsItsPermissions)
+{
+    TempFolder folder;
+    const auto file = folder / "prefs";
+    write_file(file, "");
+    namespace fs = std::filesystem;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    simhost::Preferences prefs;
+    prefs.use_file(file);
+    prefs.put("P", "a", int32_t{1});
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+#endif
+
+TEST(PreferencesFile, ALinkIsFollowedToTheFileItNames)
+{
+    TempFolder folder;
+    const auto file = folder / "prefs";
+    std::error_code error;
+    std::filesystem::create_symlink("kept/real.prefs", file, error);
+    if (error) GTEST_SKIP() << "no links here: " << error.message();
+    std::filesystem::create_directory(folder / "kept");
+    simhost::Preferences prefs;
+    prefs.use_file(file);
+    prefs.put("P", "a", int32_t{5});
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_NE(read_file(folder / "kept" / "real.prefs").find("int\tP\ta\t5\n"), std::string::npos);
+}
+
+// What a killed writer leaves is removed by the next change; files of
+// other names stay.
+TEST(PreferencesFile, TheNextChangeRemovesATemporaryFileLeftBehind)
+{
+    TempFolder folder;
+    const auto file = folder / "prefs";
+    write_file(folder / "prefs.tmp-0123456789abcdef", "int\tP\tlost\t1\n");
+    write_file(folder / "prefs.tmp-notes", "mine");
+    write_file(folder / "other.tmp-0123456789abcdef", "not ours");
+    simhost::Preferences prefs;
+    prefs.use_file(file);
+    prefs.put("P", "a", int32_t{1});
+    EXPECT_EQ(names_in(folder.path),
+              (std::vector<std::string>{"other.tmp-0123456789abcdef", "prefs", "prefs.lock", "prefs.tmp-notes"}));
+}
+
+// Two hosts sharing one file, each storing keys of its own, one change at
+// a time: every key of both is in the file at the end.
+TEST(PreferencesFile, HostsSharingTheFileKeepEachOthersKeys)
+{
+    TempFolder folder;
+    const auto file = folder / "prefs";
+    constexpr int kRounds = 150;
+    std::atomic<int> failed{0};
+    const auto host = [&](const std::string& name) {
+        simhost::Preferences prefs;
+        prefs.use_file(file);
+        for (int round = 0; round < kRounds; ++round) {
+            try {
+                prefs.put("P", name + std::to_string(round), int32_t{round});
+            } catch (const simhost::PreferencesError&) {
+                ++failed;
+            }
+        }
+    };
+    std::thread first(host, "first"), second(host, "second");
+    first.join();
+    second.join();
+    EXPECT_EQ(failed, 0);
+
+    simhost::Preferences stored;
+    stored.use_file(file);
+    EXPECT_EQ(stored.values().size(), 2u * kRounds);
+    for (const std::string name : {"first", "second"}) {
+        int kept = 0;
+        for (int round = 0; round < kRounds; ++round)
+            kept += stored.get<int32_t>("P", name + std::to_string(round)) == round;
+        EXPECT_EQ(kept, kRounds) << name;
+    }
+    EXPECT_EQ(names_in(folder.path), (std::vector<std::string>{"prefs", "prefs.lock"}));
+}
+
+// The file holds finite reals only; any double within them is kept as it is.
+TEST(PreferenceSuite, ARealThatIsNotFiniteIsRefused)
+{
+    TempFolder folder;
+    PreferenceHost p;
+    p.host.preferences.use_file(folder / "prefs");
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double value : {inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(p.suite->PutRealPreference("P", "gap", value), kHostBadParameterErr);
+        EXPECT_FALSE(p.host.preferences.contains("P", "gap"));
+    }
+    EXPECT_FALSE(p.host.preferences.write_failure()) << "a refused value is no failed write";
+    EXPECT_THROW(p.host.preferences.put("P", "gap", inf), std::invalid_argument);
+
+    EXPECT_EQ(p.suite->PutRealPreference("P", "gap", 1e300), kHostNoErr);
+    simhost::Preferences again;
+    again.use_file(folder / "prefs");
+    EXPECT_EQ(again.get<double>("P", "gap"), 1e300);
 }
 
 } // namespace

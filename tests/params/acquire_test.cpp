@@ -3,8 +3,10 @@
 // record back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "tests/support/dialog_host.h"
@@ -84,6 +86,100 @@ TEST(AcquireParameters, ReadsEveryKindOfPreferenceIntoItsField)
     EXPECT_EQ(s.LabelSide, 3);
     EXPECT_EQ(s.RunningLinesWeight, 0.1f);
     EXPECT_EQ(s.RegMarks, 1);
+}
+
+// Every key with its kind (the type of its value) and a value of its own,
+// and the field it fills.  The values survive the dialog: reals of a few
+// binary digits, popups within their entries (which leaves too few values
+// for the popups and the flags to differ all).
+using Field = std::variant<int32_t StepParams::*, float StepParams::*, char (StepParams::*)[kLabelSize]>;
+struct PreferenceRow {
+    const char* key;
+    simhost::Preferences::Value value;
+    Field field;
+};
+#define ROW(name, value) PreferenceRow{#name, value, &StepParams::name}
+const PreferenceRow kEveryPreference[] = {
+    ROW(AroundQuantity, int32_t{5}),   ROW(AcrossGap, 4.25),           ROW(AcrossQuantity, int32_t{6}),
+    ROW(AroundGap, 2.5),               ROW(CMWidth, 6.75),             ROW(CMWeight, 7.125),
+    ROW(CMOffset, 8.375),              ROW(CMPosition, int32_t{2}),    ROW(BBWidth, 10.5),
+    ROW(BBHeight, 32.75),              ROW(BBOffset, 11.625),          ROW(BearerBarsOn, int32_t{3}),
+    ROW(RegMarks, int32_t{8}),         ROW(RegMarksWeight, 14.25),     ROW(RegMarksList, int32_t{1}),
+    ROW(RegMarksAlign, int32_t{2}),    ROW(RunningLinesOn, true),      ROW(RunningLinesExtend, 34.5),
+    ROW(RunningLinesOffset, 23.25),    ROW(RunningLinesWeight, 24.75), ROW(ShadowOn, false),
+    ROW(ShadowExtend, 36.625),         ROW(ShadowOffset, 35.25),       ROW(ShadowWidth, 19.875),
+    ROW(DistortionAmt, 98.5),          ROW(DistortionOn, true),        ROW(ColorsList, int32_t{1}),
+    ROW(ColorsOffset, 27.5),           ROW(Label, std::string("Job 29")), ROW(LabelSize, int32_t{14}),
+    ROW(LabelSide, int32_t{4}),        ROW(LabelOffset, 31.125),       ROW(LabelColor, int32_t{1}),
+    ROW(IncludeDie, false),
+};
+#undef ROW
+
+// Whether the record's field holds the preference's value.
+testing::AssertionResult field_holds(const StepParams& record, const PreferenceRow& row)
+{
+    const bool holds = std::visit(
+        [&](auto member) {
+            const auto& field = record.*member;
+            return std::visit(
+                [&](const auto& value) {
+                    using F = std::remove_cvref_t<decltype(field)>;
+                    using V = std::remove_cvref_t<decltype(value)>;
+                    if constexpr (std::is_same_v<F, int32_t> && std::is_same_v<V, bool>)
+                        return field == (value ? 1 : 0);
+                    else if constexpr (std::is_same_v<F, int32_t> && std::is_same_v<V, int32_t>) return field == value;
+                    else if constexpr (std::is_same_v<F, float> && std::is_same_v<V, double>) return field == value;
+                    else if constexpr (std::is_array_v<F> && std::is_same_v<V, std::string>) return value == field;
+                    else return false; // the table pairs a field with a kind it cannot hold
+                },
+                row.value);
+        },
+        row.field);
+    if (holds) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << row.key << " does not hold its preference's value";
+}
+
+TEST(AcquireParameters, EveryKeyIsReadIntoItsFieldAndWrittenBackWithItsKind)
+{
+    DialogHost p;
+    for (const PreferenceRow& row : kEveryPreference) p.host.preferences.put(kPrefix, row.key, row.value);
+    p.user().press(1);
+    ASSERT_EQ(p.get_parameters(), kHostNoErr);
+    for (const PreferenceRow& row : kEveryPreference) EXPECT_TRUE(field_holds(p.params(), row));
+
+    p.host.preferences.clear();
+    p.user().press(1);
+    ASSERT_EQ(p.get_parameters(), kHostNoErr);
+    for (const PreferenceRow& row : kEveryPreference) {
+        const auto stored = p.host.preferences.values().find({kPrefix, row.key});
+        ASSERT_NE(stored, p.host.preferences.values().end()) << row.key;
+        EXPECT_EQ(stored->second.index(), row.value.index()) << row.key << " is written with another kind";
+        EXPECT_EQ(stored->second, row.value) << row.key;
+    }
+    EXPECT_EQ(p.host.preferences.values().size(), std::size(kEveryPreference));
+}
+
+// A double the record's single cannot hold counts as missing: the default
+// where the key has one, else the field as the new record holds it.
+TEST(AcquireParameters, AStoredRealPastASinglesRangeCountsAsMissing)
+{
+    DialogHost p;
+    simhost::Preferences& prefs = p.host.preferences;
+    prefs.put(kPrefix, "BBWidth", 1e300);
+    prefs.put(kPrefix, "CMWidth", -3.5e38);
+    prefs.put(kPrefix, "RunningLinesExtend", 1e39);
+    prefs.put(kPrefix, "ShadowWidth", 3.4e38); // a single holds it
+    p.user().press(1);
+    ASSERT_EQ(p.get_parameters(), kHostNoErr);
+    EXPECT_EQ(p.params().BBWidth, 9);
+    EXPECT_EQ(p.params().CMWidth, 18);
+    EXPECT_EQ(p.params().RunningLinesExtend, 0);
+    EXPECT_EQ(p.params().ShadowWidth, 3.4e38f);
+    EXPECT_EQ(prefs.get<double>(kPrefix, "BBWidth"), 9.0) << "OK stores what the record holds";
+    for (const auto& [key, value] : prefs.values()) {
+        const double* real = std::get_if<double>(&value);
+        EXPECT_TRUE(!real || std::isfinite(*real)) << key.second;
+    }
 }
 
 TEST(AcquireParameters, OkWithoutChangesWritesEveryKey)

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#if !defined(_WIN32)
-#include <signal.h>
-#include <sys/resource.h>
-#endif
-
 #include "tests/support/dialog_host.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/platform_facts.h"
+#include "tests/support/unprivileged_run.h"
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 using testing_support::DialogHost;
 using testing_support::read_file;
@@ -243,6 +244,45 @@ TEST(SettingsFile, ALoadShowsTheNewValuesAndKeepsThePopupsEntries)
     EXPECT_EQ(p.user().file_prompts().back(), "Select a preferences file...");
 }
 
+// The file's values are taken as they stand; the dialog chooses no entry
+// for a value outside its popup's entries, and OK then stores 0.
+TEST(SettingsFile, PopupValuesOutsideTheEntriesChooseNoneAndOkStoresZero)
+{
+    SettingsHost p;
+    struct Popup {
+        int32_t item;
+        int32_t tag;
+        int32_t value;
+        int32_t StepParams::*field;
+    };
+    const Popup popups[] = {
+        {22, 30, 3, &StepParams::CMPosition},    {11, 9, 4, &StepParams::BearerBarsOn},
+        {14, 12, -1, &StepParams::RegMarksList}, {15, 25, 7, &StepParams::RegMarksAlign},
+        {18, 26, 3, &StepParams::ColorsList},    {30, 29, 5, &StepParams::LabelSide},
+        {62, 33, 2, &StepParams::LabelColor},
+    };
+    std::string text = "klw\n";
+    for (const Popup& popup : popups) text += std::to_string(popup.tag) + "\n" + std::to_string(popup.value) + "\n";
+    write_file(p.file, text + "0\n");
+
+    std::vector<std::string> shown;
+    StepParams loaded{};
+    p.user().press(39).answer_file(p.file).look([&](const simhost::Dialog& d) {
+        for (const Popup& popup : popups) shown.push_back(d.item(popup.item)->text());
+        loaded = p.params();
+    });
+    p.user().press(1);
+    ASSERT_EQ(p.get_parameters(), kHostNoErr);
+    EXPECT_TRUE(p.host.alerts.empty());
+    for (std::size_t i = 0; i < std::size(popups); ++i) {
+        const Popup& popup = popups[i];
+        SCOPED_TRACE(testing::Message() << "tag " << popup.tag);
+        EXPECT_EQ(loaded.*popup.field, popup.value) << "the load takes the value as it stands";
+        EXPECT_EQ(shown[i], "") << "no entry is chosen";
+        EXPECT_EQ(p.params().*popup.field, 0);
+    }
+}
+
 TEST(SettingsFile, CancelAfterALoadGivesTheRecordBack)
 {
     SettingsHost p;
@@ -368,11 +408,40 @@ TEST(SettingsFile, ACancelledLoadDialogSaysSoAndSetsTheDialogUpAgain)
 TEST(SettingsFile, AFileThatCannotBeCreatedIsNamed)
 {
     SettingsHost p;
-    const std::string path = (p.folder / "missing-folder" / "job.klw").string();
-    p.user().press(38).answer_file(path);
-    p.get_parameters();
-    EXPECT_EQ(p.host.alerts, std::vector<std::string>{"Couldn't open '" + path + "'."});
+    std::filesystem::create_directory(p.folder / "a-folder");
+    const std::string missing_folder = (p.folder / "missing-folder" / "job.klw").string();
+    for (const std::string& path : {missing_folder, (p.folder / "a-folder").string()}) {
+        p.host.alerts.clear();
+        p.user().press(38).answer_file(path);
+        p.get_parameters();
+        EXPECT_EQ(p.host.alerts, std::vector<std::string>{"Couldn't open '" + path + "'."});
+    }
 }
+
+#if !defined(_WIN32)
+// Save replaces the file only where its user could write it.
+TEST(SettingsFile, AWriteProtectedFileIsNamedAndKept)
+{
+    SettingsHost p;
+    const std::string old = "klw\n3\n4\n0\n";
+    write_file(p.file, old);
+    chmod(p.file.c_str(), 0444);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(p.file.c_str(), 65534, 65534), 0);
+    }
+    const auto result = testing_support::run_unprivileged(p.folder.path, [&] {
+        p.user().press(38).answer_file(p.file);
+        p.get_parameters();
+        const bool named = p.host.alerts == std::vector<std::string>{"Couldn't open '" + p.file + "'."};
+        if (!named)
+            std::fprintf(stderr, "alerts: %s\n", p.host.alerts.empty() ? "none" : p.host.alerts.front().c_str());
+        return named && read_file(p.file) == old;
+    });
+    if (result == testing_support::UnprivilegedRun::kCannotDropPrivileges) GTEST_SKIP() << "cannot become nobody";
+    EXPECT_EQ(result, testing_support::UnprivilegedRun::kWentAsExpected);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.folder.path), {}), 1);
+}
+#endif
 
 TEST(SettingsFile, AFileThatCannotBeOpenedSetsTheDialogUpAgainSilently)
 {
@@ -384,25 +453,6 @@ TEST(SettingsFile, AFileThatCannotBeOpenedSetsTheDialogUpAgainSilently)
 }
 
 #if !defined(_WIN32)
-// Files may grow no larger than the limit while the test runs.
-struct FileSizeLimit {
-    rlimit before{};
-    sighandler_t handler;
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before);
-        handler = signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
-        rlimit limit = before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, handler);
-    }
-};
-
 TEST(SettingsFile, ASaveThatCannotBeWrittenWholeLeavesTheOldFile)
 {
     SettingsHost p;
@@ -410,7 +460,7 @@ TEST(SettingsFile, ASaveThatCannotBeWrittenWholeLeavesTheOldFile)
     write_file(p.file, old);
     p.user().press(38).answer_file(p.file);
     {
-        FileSizeLimit limit(100);
+        testing_support::FileSizeLimit limit(100);
         p.get_parameters();
     }
     EXPECT_EQ(p.host.alerts, std::vector<std::string>{"Problem saving the file."});

@@ -1,0 +1,45 @@
+#include "simhost/platform/file_lock.h"
+
+#include <string>
+#include <system_error>
+
+#include <windows.h>
+
+namespace simhost::platform {
+
+namespace {
+
+[[noreturn]] void fail(const std::filesystem::path& file)
+{
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), file.string());
+}
+
+} // namespace
+
+FileLock::FileLock(const std::filesystem::path& file)
+{
+    HANDLE opened = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) fail(file);
+    // A lock of the whole range, held by this handle: another handle of the
+    // same file waits for it, in this process as in others.
+    OVERLAPPED whole = {};
+    if (!LockFileEx(opened, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+        const DWORD error = GetLastError();
+        CloseHandle(opened);
+        SetLastError(error);
+        fail(file);
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(opened);
+}
+
+FileLock::~FileLock()
+{
+    HANDLE opened = reinterpret_cast<HANDLE>(handle_);
+    OVERLAPPED whole = {};
+    UnlockFileEx(opened, 0, MAXDWORD, MAXDWORD, &whole);
+    CloseHandle(opened);
+}
+
+} // namespace simhost::platform
