@@ -19,6 +19,7 @@
 #include "formats/svg_in/swatch_table.h"
 #include "formats/svg_in/text_element.h"
 #include "formats/svg_in/transform_list.h"
+#include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/placed_data.h"
 
@@ -44,13 +45,6 @@ namespace {
 // refused rather than exhausting memory (a few nested uses multiply).
 constexpr std::size_t kMaxArt = 5'000'000;
 constexpr int kMaxUseDepth = 24;
-
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && is_svg_space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_svg_space(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool is_true(const std::optional<std::string>& value) { return value && (*value == "true" || *value == "1"); }
 

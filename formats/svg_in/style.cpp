@@ -5,17 +5,11 @@
 
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/number_scanner.h"
+#include "formats/svg_in/white_space.h"
 
 namespace formats::svg {
 
 namespace {
-
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && is_svg_space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_svg_space(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool parse_dashes(std::string_view text, double font_size, std::vector<double>& dashes)
 {

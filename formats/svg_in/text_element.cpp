@@ -4,6 +4,7 @@
 
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/number_scanner.h"
+#include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/text_data.h"
 
