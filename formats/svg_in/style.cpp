@@ -102,8 +102,6 @@ void Style::set(std::string_view name, std::string_view raw)
             const double parent = font_size;
             font_size = length->unit == Unit::Percent ? parent * length->value / 100 : to_px(*length, parent);
         }
-    } else if (name == "font-family") {
-        font_family = std::string(value);
     } else if (name == "text-anchor") {
         if (value == "start") text_anchor = 0;
         else if (value == "middle") text_anchor = 1;
@@ -155,7 +153,7 @@ bool is_presentation_attribute(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
-        "font-family", "text-anchor", "clip-path", "stop-color", "solid-color"};
+        "text-anchor", "clip-path", "stop-color", "solid-color"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
