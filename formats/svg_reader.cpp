@@ -254,13 +254,9 @@ private:
 
     HostPathStyle path_style(const Style& style, double line_scale)
     {
-        HostPathStyle out{};
-        out.fill.color.kind = kHostNoneColor;
-        out.stroke.color.kind = kHostNoneColor;
+        HostPathStyle out = simhost::blank_path_style();
         out.fill_paint = resolve_paint(style.fill, out.fill.color);
         out.stroke_paint = style.stroke_width > 0 && resolve_paint(style.stroke, out.stroke.color);
-        if (!out.fill_paint) out.fill.color.kind = kHostNoneColor;
-        if (!out.stroke_paint) out.stroke.color.kind = kHostNoneColor;
         out.stroke.width = static_cast<HostReal>(style.stroke_width * line_scale);
         const std::size_t dashes = std::min<std::size_t>(style.dashes.size(), kHostMaxDashes);
         out.stroke.dash.count = static_cast<int32_t>(dashes);
@@ -271,7 +267,6 @@ private:
         out.stroke.join = style.join;
         out.stroke.miter_limit = static_cast<HostReal>(style.miter_limit);
         out.even_odd = style.even_odd;
-        out.resolution = 800;
         if (out.fill_paint) swatches_->note_use(out.fill.color);
         if (out.stroke_paint) swatches_->note_use(out.stroke.color);
         return out;
@@ -582,12 +577,7 @@ private:
         std::vector<Outline> all;
         bool even_odd = false;
         collect_clip_outlines(clip, style, clip_ctm, all, even_odd, use_depth);
-        HostPathStyle clip_style{};
-        clip_style.fill.color.kind = kHostNoneColor;
-        clip_style.stroke.color.kind = kHostNoneColor;
-        clip_style.stroke.width = 1;
-        clip_style.stroke.miter_limit = 4;
-        clip_style.resolution = 800;
+        HostPathStyle clip_style = simhost::blank_path_style();
         clip_style.clip = true;
         clip_style.even_odd = even_odd;
         Art* member = make_outlines(std::move(all), {}, clip_style, container, clip);
