@@ -9,13 +9,17 @@
 #include <unordered_set>
 
 #include "formats/format_error.h"
+#include "formats/svg_in/attribute_values.h"
+#include "formats/svg_in/element_error.h"
+#include "formats/svg_in/file_index.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/number_scanner.h"
 #include "formats/svg_in/outline.h"
 #include "formats/svg_in/path_data.h"
 #include "formats/svg_in/shapes.h"
 #include "formats/svg_in/style.h"
-#include "formats/svg_in/style_sheet.h"
+#include "formats/svg_in/read_limits.h"
+#include "formats/svg_in/style_cascade.h"
 #include "formats/svg_in/swatch_table.h"
 #include "formats/svg_in/text_element.h"
 #include "formats/svg_in/transform_list.h"
@@ -41,13 +45,6 @@ std::optional<int16_t> ruler_units_named(std::string_view name)
 
 namespace {
 
-// Art made through <use> and everything else together; past this a file is
-// refused rather than exhausting memory (a few nested uses multiply).
-constexpr std::size_t kMaxArt = 5'000'000;
-constexpr int kMaxUseDepth = 24;
-
-bool is_true(const std::optional<std::string>& value) { return value && (*value == "true" || *value == "1"); }
-
 class Reader {
 public:
     Reader(const std::string& source, const SvgReadOptions& options) : source_(source), options_(options) {}
@@ -57,8 +54,8 @@ public:
         XmlTree tree(text, source_);
         xmlNode* root = tree.root();
         if (!is_svg_element(root, "svg"))
-            throw FormatError(where(root) + "not an SVG file: the root element is <" + std::string(local_name(root)) +
-                              ">");
+            throw ElementError(line_of(root), "not an SVG file: the root element is <" +
+                                                  std::string(local_name(root)) + ">");
         LabelFile file;
         file.source = source_;
         file.document = std::make_unique<Document>();
@@ -66,49 +63,17 @@ public:
         file_ = &file;
         swatches_ = std::make_unique<SwatchTable>(*doc_);
 
-        index(root);
+        // The ids, style sheets and named colors first: art anywhere refers to them.
+        index_ = std::make_unique<FileIndex>(root);
+        cascade_ = std::make_unique<StyleCascade>(index_->style_sheet());
+        for (xmlNode* node : index_->elements())
+            if (is_swatch(node)) add_named_color(node);
         read_root(root);
         return file;
     }
 
 private:
-    // ---- Messages ------------------------------------------------------------
-    std::string where(const xmlNode* node) const
-    {
-        const long line = line_of(node);
-        return line > 0 ? source_ + ":" + std::to_string(line) + ": " : source_ + ": ";
-    }
-    [[noreturn]] void fail(const xmlNode* node, const std::string& what) const
-    {
-        std::string element = "<" + std::string(local_name(node));
-        if (auto id = attribute(node, "id")) element += " id=\"" + *id + "\"";
-        throw FormatError(where(node) + element + ">: " + what);
-    }
-
-    // ---- The file's ids, style sheets and named colors --------------------------
-    void index(xmlNode* root)
-    {
-        // Iterative: the walk must not depend on the file's depth.
-        std::vector<xmlNode*> stack{root};
-        std::vector<xmlNode*> in_order;
-        while (!stack.empty()) {
-            xmlNode* node = stack.back();
-            stack.pop_back();
-            if (node->type != XML_ELEMENT_NODE) continue;
-            in_order.push_back(node);
-            if (auto id = attribute(node, "id")) ids_.emplace(*id, node);
-            std::vector<xmlNode*> children;
-            for (xmlNode* c = node->children; c; c = c->next) children.push_back(c);
-            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
-        }
-        for (xmlNode* node : in_order) {
-            if (is_svg_element(node, "style")) sheet_.add(text_content(node));
-            if (is_svg_element(node, "namedview") || local_name(node) == "namedview") namedview_ = node;
-        }
-        for (xmlNode* node : in_order)
-            if (is_swatch(node)) add_named_color(node);
-    }
-
+    // ---- The file's named colors ---------------------------------------------------
     static bool is_swatch(const xmlNode* node)
     {
         if (is_svg_element(node, "solidColor") || is_svg_element(node, "solidcolor")) return true;
@@ -124,24 +89,16 @@ private:
             for (xmlNode* c = gradient->children; c; c = c->next)
                 if (is_svg_element(c, "stop")) return c;
             auto link = href(gradient);
-            gradient = link ? element_by_ref(*link) : nullptr;
+            gradient = link ? index_->element_by_ref(*link) : nullptr;
         }
         return nullptr;
-    }
-
-    xmlNode* element_by_ref(std::string_view ref)
-    {
-        ref = trim(ref);
-        if (ref.starts_with("#")) ref.remove_prefix(1);
-        auto it = ids_.find(std::string(ref));
-        return it == ids_.end() ? nullptr : it->second;
     }
 
     // The color a gradient stop or solid color gives, from its properties.
     std::optional<ColorValue> own_color(xmlNode* node, bool solid)
     {
         Style style;
-        apply_properties(node, style);
+        cascade_->apply(node, style);
         const std::string& value = solid ? style.solid_color : style.stop_color;
         if (value.empty()) return ColorValue{};
         if (trim(value) == "currentColor") return style.color;
@@ -161,50 +118,12 @@ private:
         }
         if (!color) fail(node, "the swatch's color cannot be read");
         std::string name = attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or(""));
-        const bool spot = is_true(attribute(node, "spot", kTessarionNs));
+        const bool spot = flag_attribute(node, "spot", kTessarionNs);
         const HostColor host = swatches_->add_named(name, *color, spot);
         if (auto id = attribute(node, "id")) named_colors_.emplace(*id, host);
     }
 
-    // ---- Styles ------------------------------------------------------------------
-    void apply_properties(xmlNode* node, Style& style)
-    {
-        // color first, so that currentColor anywhere on the element sees it.
-        if (auto value = attribute(node, "color")) style.set("color", *value);
-        for (xmlAttr* a = node->properties; a; a = a->next) {
-            if (a->ns) continue;
-            const std::string_view name(reinterpret_cast<const char*>(a->name));
-            if (name == "color" || !is_presentation_attribute(name)) continue;
-            if (auto value = attribute(node, reinterpret_cast<const char*>(a->name))) style.set(name, *value);
-        }
-        if (!sheet_.empty()) {
-            const auto id = attribute(node, "id").value_or("");
-            const auto classes = attribute(node, "class").value_or("");
-            auto declarations = sheet_.declarations_for(local_name(node), id, classes);
-            apply_declarations(declarations, style);
-        }
-        if (auto text = attribute(node, "style")) apply_declarations(parse_declarations(*text), style);
-        // Our own ink attributes win over what a viewer is shown.
-        if (auto ink = attribute(node, "fill", kTessarionNs)) style.set("fill", *ink);
-        if (auto ink = attribute(node, "stroke", kTessarionNs)) style.set("stroke", *ink);
-    }
-
-    static void apply_declarations(const std::vector<std::pair<std::string, std::string>>& declarations, Style& style)
-    {
-        // color first, so that currentColor in the same block sees it.
-        for (const auto& [name, value] : declarations)
-            if (name == "color") style.set(name, value);
-        for (const auto& [name, value] : declarations)
-            if (name != "color") style.set(name, value);
-    }
-
-    Style style_of(xmlNode* node, const Style& parent)
-    {
-        Style style = parent.inherited();
-        apply_properties(node, style);
-        return style;
-    }
-
+    // ---- Paints --------------------------------------------------------------------
     // A paint as the host's color; false when nothing is painted.
     bool resolve_paint(const PaintValue& paint, HostColor& color)
     {
@@ -218,7 +137,7 @@ private:
         }
         // Inkscape paints with a gradient of its own that links to the
         // swatch: the swatch anywhere along the links is the color.
-        xmlNode* target = element_by_ref(paint.id);
+        xmlNode* target = index_->element_by_ref(paint.id);
         {
             std::unordered_set<xmlNode*> seen;
             std::string id = paint.id;
@@ -232,7 +151,7 @@ private:
                 if (!next) break;
                 id = std::string(trim(*next));
                 if (id.starts_with("#")) id.erase(0, 1);
-                link = element_by_ref(id);
+                link = index_->element_by_ref(id);
             }
         }
         // A gradient that is not a swatch prints as its first stop: the plate
@@ -290,7 +209,7 @@ private:
             file_->named.push_back({&art, id.value_or(""), label.value_or(""), line_of(node)});
         }
         if (style.display_none || !style.visible) art.attributes |= kHostArtHidden;
-        if (is_true(attribute(node, "insensitive", kSodipodiNs))) art.attributes |= kHostArtLocked;
+        if (flag_attribute(node, "insensitive", kSodipodiNs)) art.attributes |= kHostArtLocked;
     }
 
     static bool smooth(const Point& in, const Point& p, const Point& out)
@@ -340,26 +259,6 @@ private:
         return &compound;
     }
 
-    double number_attribute(xmlNode* node, const char* name, const Style& style, double percent_of = 0,
-                            double fallback = 0)
-    {
-        auto text = attribute(node, name);
-        if (!text || trim(*text).empty()) return fallback;
-        auto length = parse_length(*text);
-        if (!length) fail(node, std::string("the ") + name + " \"" + *text + "\" is not a length");
-        return to_px(*length, style.font_size, percent_of);
-    }
-
-    Affine own_transform(xmlNode* node, const Affine& ctm)
-    {
-        auto text = attribute(node, "transform");
-        if (!text) return ctm;
-        Affine m;
-        std::string error;
-        if (!parse_transform(*text, m, error)) fail(node, error);
-        return ctm.after(m);
-    }
-
     // The outlines of a shape element in its own user space; false for an
     // element that is not a shape.
     bool shape_outlines(xmlNode* node, const Style& style, std::vector<Outline>& outlines)
@@ -371,26 +270,26 @@ private:
         if (name == "path") {
             if (!parse_path_data(attribute(node, "d").value_or(""), outlines, error)) fail(node, error);
         } else if (name == "rect") {
-            const double w = number_attribute(node, "width", style, vw), h = number_attribute(node, "height", style, vh);
+            const double w = length_attribute(node, "width", style, vw), h = length_attribute(node, "height", style, vh);
             if (w <= 0 || h <= 0) return true;
-            const double rx = attribute(node, "rx") ? number_attribute(node, "rx", style, vw) : -1;
-            const double ry = attribute(node, "ry") ? number_attribute(node, "ry", style, vh) : -1;
-            outlines.push_back(rect_outline(number_attribute(node, "x", style, vw), number_attribute(node, "y", style, vh),
+            const double rx = attribute(node, "rx") ? length_attribute(node, "rx", style, vw) : -1;
+            const double ry = attribute(node, "ry") ? length_attribute(node, "ry", style, vh) : -1;
+            outlines.push_back(rect_outline(length_attribute(node, "x", style, vw), length_attribute(node, "y", style, vh),
                                             w, h, rx, ry));
         } else if (name == "circle") {
-            const double r = number_attribute(node, "r", style, vd);
+            const double r = length_attribute(node, "r", style, vd);
             if (r <= 0) return true;
-            outlines.push_back(ellipse_outline(number_attribute(node, "cx", style, vw),
-                                               number_attribute(node, "cy", style, vh), r, r));
+            outlines.push_back(ellipse_outline(length_attribute(node, "cx", style, vw),
+                                               length_attribute(node, "cy", style, vh), r, r));
         } else if (name == "ellipse") {
-            const double rx = number_attribute(node, "rx", style, vw), ry = number_attribute(node, "ry", style, vh);
+            const double rx = length_attribute(node, "rx", style, vw), ry = length_attribute(node, "ry", style, vh);
             if (rx <= 0 || ry <= 0) return true;
-            outlines.push_back(ellipse_outline(number_attribute(node, "cx", style, vw),
-                                               number_attribute(node, "cy", style, vh), rx, ry));
+            outlines.push_back(ellipse_outline(length_attribute(node, "cx", style, vw),
+                                               length_attribute(node, "cy", style, vh), rx, ry));
         } else if (name == "line") {
             outlines.push_back(line_outline(
-                {number_attribute(node, "x1", style, vw), number_attribute(node, "y1", style, vh)},
-                {number_attribute(node, "x2", style, vw), number_attribute(node, "y2", style, vh)}));
+                {length_attribute(node, "x1", style, vw), length_attribute(node, "y1", style, vh)},
+                {length_attribute(node, "x2", style, vw), length_attribute(node, "y2", style, vh)}));
         } else if (name == "polyline" || name == "polygon") {
             Outline outline;
             if (!points_outline(attribute(node, "points").value_or(""), name == "polygon", outline, error))
@@ -449,7 +348,7 @@ private:
     void read_root(xmlNode* root)
     {
         Style style;
-        style = style_of(root, style);
+        style = cascade_->style_of(root, style);
         // The root's size in px; a missing size takes the view box's.
         double vb_w = 0, vb_h = 0;
         if (const auto box = view_box(root)) {
@@ -499,8 +398,8 @@ private:
             doc_->set_ruler_units(*options_.ruler_units);
             return;
         }
-        if (namedview_) {
-            if (auto units = attribute(namedview_, "document-units", kInkscapeNs))
+        if (index_->namedview()) {
+            if (auto units = attribute(index_->namedview(), "document-units", kInkscapeNs))
                 if (auto code = ruler_units_named(trim(*units))) {
                     doc_->set_ruler_units(*code);
                     return;
@@ -521,7 +420,7 @@ private:
 
     void read_layer(xmlNode* node, const Style& parent, const Affine& ctm, LayerState& state)
     {
-        const Style style = style_of(node, parent);
+        const Style style = cascade_->style_of(node, parent);
         std::string name = attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or("Layer"));
         simhost::Layer* layer = nullptr;
         if (!state.initial_used && !state.initial_named) {
@@ -533,7 +432,7 @@ private:
         }
         state.initial_used = true;
         layer->hidden = style.display_none || !style.visible;
-        layer->locked = is_true(attribute(node, "insensitive", kSodipodiNs));
+        layer->locked = flag_attribute(node, "insensitive", kSodipodiNs);
         if (auto id = attribute(node, "id")) layer_ids_.emplace(*id, layer);
         doc_->set_current_layer(*layer);
         const Affine inner = own_transform(node, ctm);
@@ -542,8 +441,8 @@ private:
 
     void choose_current_layer()
     {
-        if (namedview_)
-            if (auto id = attribute(namedview_, "current-layer", kInkscapeNs))
+        if (index_->namedview())
+            if (auto id = attribute(index_->namedview(), "current-layer", kInkscapeNs))
                 if (auto it = layer_ids_.find(*id); it != layer_ids_.end()) {
                     doc_->set_current_layer(*it->second);
                     return;
@@ -569,7 +468,7 @@ private:
         if (style.clip_path.empty() || style.clip_path == "none") return nullptr;
         auto paint = parse_paint(style.clip_path);
         if (!paint || paint->kind != PaintValue::Kind::Url) fail(node, "the clip-path \"" + style.clip_path + "\" cannot be read");
-        xmlNode* clip = element_by_ref(paint->id);
+        xmlNode* clip = index_->element_by_ref(paint->id);
         if (!clip || !is_svg_element(clip, "clipPath")) return nullptr; // SVG draws the element unclipped
         if (attribute(clip, "clipPathUnits").value_or("") == "objectBoundingBox")
             fail(clip, "clip paths in objectBoundingBox units are not supported");
@@ -600,19 +499,19 @@ private:
     {
         for (xmlNode* child = clip->children; child; child = child->next) {
             if (!is_svg_element(child)) continue;
-            const Style style = style_of(child, parent);
+            const Style style = cascade_->style_of(child, parent);
             if (style.display_none) continue;
             Affine m = own_transform(child, ctm);
             xmlNode* shape = child;
             if (is_svg_element(child, "use")) {
                 if (use_depth >= kMaxUseDepth) fail(child, "<use> nested too deep");
-                shape = element_by_ref(href(child).value_or(""));
+                shape = index_->element_by_ref(href(child).value_or(""));
                 if (!shape) continue;
-                m = m.after(Affine::translate(number_attribute(child, "x", style), number_attribute(child, "y", style)));
+                m = m.after(Affine::translate(length_attribute(child, "x", style), length_attribute(child, "y", style)));
                 m = own_transform(shape, m);
             }
             std::vector<Outline> outlines;
-            const Style shape_style = shape == child ? style : style_of(shape, style);
+            const Style shape_style = shape == child ? style : cascade_->style_of(shape, style);
             if (!shape_outlines(shape, shape_style, outlines)) continue;
             transform_outlines(outlines, m);
             even_odd = even_odd || shape_style.clip_even_odd;
@@ -629,7 +528,7 @@ private:
             "script", "cursor", "view", "animate", "set", "animateTransform", "animateMotion", "foreignObject"};
         if (skipped.count(name)) return;
 
-        const Style style = style_of(node, parent);
+        const Style style = cascade_->style_of(node, parent);
         const Affine ctm = own_transform(node, parent_ctm);
 
         // An element with a clip path becomes a clipping group: what it
@@ -648,10 +547,10 @@ private:
             name_art(group, node, style);
             Affine inner = ctm;
             if (name == "svg") {
-                const double x = number_attribute(node, "x", style, viewport_w_);
-                const double y = number_attribute(node, "y", style, viewport_h_);
-                const double w = number_attribute(node, "width", style, viewport_w_, viewport_w_);
-                const double h = number_attribute(node, "height", style, viewport_h_, viewport_h_);
+                const double x = length_attribute(node, "x", style, viewport_w_);
+                const double y = length_attribute(node, "y", style, viewport_h_);
+                const double w = length_attribute(node, "width", style, viewport_w_, viewport_w_);
+                const double h = length_attribute(node, "height", style, viewport_h_, viewport_h_);
                 inner = ctm.after(Affine::translate(x, y)).after(viewport_map(node, w, h));
             }
             if (name == "switch") {
@@ -664,19 +563,19 @@ private:
                 read_children(node, style, inner, group, use_depth);
             }
         } else if (name == "use") {
-            xmlNode* ref = element_by_ref(href(node).value_or(""));
+            xmlNode* ref = index_->element_by_ref(href(node).value_or(""));
             if (!ref) return;
             if (use_depth >= kMaxUseDepth) fail(node, "<use> nested too deep, or referring to itself");
             for (xmlNode* up = node; up; up = up->parent)
                 if (up == ref) fail(node, "<use> refers to an element that holds it");
             Art& group = clip_group ? *clip_group : make(kHostGroupArt, container, node);
             name_art(group, node, style);
-            const Affine at = ctm.after(Affine::translate(number_attribute(node, "x", style, viewport_w_),
-                                                          number_attribute(node, "y", style, viewport_h_)));
+            const Affine at = ctm.after(Affine::translate(length_attribute(node, "x", style, viewport_w_),
+                                                          length_attribute(node, "y", style, viewport_h_)));
             if (is_svg_element(ref, "symbol")) {
-                const Style symbol_style = style_of(ref, style);
-                const double w = number_attribute(node, "width", style, viewport_w_, viewport_w_);
-                const double h = number_attribute(node, "height", style, viewport_h_, viewport_h_);
+                const Style symbol_style = cascade_->style_of(ref, style);
+                const double w = length_attribute(node, "width", style, viewport_w_, viewport_w_);
+                const double h = length_attribute(node, "height", style, viewport_h_, viewport_h_);
                 read_children(ref, symbol_style, at.after(viewport_map(ref, w, h)), group, use_depth + 1);
             } else {
                 read_element(ref, style, at, group, use_depth + 1);
@@ -686,16 +585,16 @@ private:
                     const bool painted = resolve_paint(paint, color);
                     if (painted) swatches_->note_use(color);
                     return painted;
-                }, [this](xmlNode* n, const Style& p) { return style_of(n, p); })) {
+                }, [this](xmlNode* n, const Style& p) { return cascade_->style_of(n, p); })) {
                 if (++art_count_ > kMaxArt) fail(node, "the file makes more than five million objects");
                 Art& text = make_text_art(*doc_, *spec, *target);
                 name_art(text, node, style);
             }
         } else if (name == "image") {
-            const double x = number_attribute(node, "x", style, viewport_w_);
-            const double y = number_attribute(node, "y", style, viewport_h_);
-            const double w = number_attribute(node, "width", style, viewport_w_);
-            const double h = number_attribute(node, "height", style, viewport_h_);
+            const double x = length_attribute(node, "x", style, viewport_w_);
+            const double y = length_attribute(node, "y", style, viewport_h_);
+            const double w = length_attribute(node, "width", style, viewport_w_);
+            const double h = length_attribute(node, "height", style, viewport_h_);
             if (w > 0 && h > 0) {
                 Art& image = make(kHostPlacedArt, *target, node);
                 name_art(image, node, style);
@@ -728,21 +627,29 @@ private:
     Document* doc_ = nullptr;
     LabelFile* file_ = nullptr;
     std::unique_ptr<SwatchTable> swatches_;
-    std::unordered_map<std::string, xmlNode*> ids_;
+    std::unique_ptr<FileIndex> index_;
+    std::unique_ptr<StyleCascade> cascade_;
     std::unordered_map<std::string, HostColor> named_colors_;
     std::unordered_map<std::string, simhost::Layer*> layer_ids_;
-    StyleSheet sheet_;
-    xmlNode* namedview_ = nullptr;
     double viewport_w_ = 0, viewport_h_ = 0;
     std::size_t art_count_ = 0;
 };
+
+std::string where(const std::string& source, long line)
+{
+    return line > 0 ? source + ":" + std::to_string(line) + ": " : source + ": ";
+}
 
 } // namespace
 
 LabelFile read_svg(std::string_view text, const std::string& source, const SvgReadOptions& options)
 {
     Reader reader(source, options);
-    return reader.read(text);
+    try {
+        return reader.read(text);
+    } catch (const ElementError& error) {
+        throw FormatError(where(source, error.line()) + error.what());
+    }
 }
 
 LabelFile read_svg_file(const std::filesystem::path& file, const SvgReadOptions& options)
