@@ -12,9 +12,11 @@
 #include "formats/svg_in/attribute_values.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/file_index.h"
+#include "formats/svg_in/host_path_style.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/number_scanner.h"
 #include "formats/svg_in/outline.h"
+#include "formats/svg_in/paint_servers.h"
 #include "formats/svg_in/path_data.h"
 #include "formats/svg_in/shapes.h"
 #include "formats/svg_in/style.h"
@@ -66,131 +68,13 @@ public:
         // The ids, style sheets and named colors first: art anywhere refers to them.
         index_ = std::make_unique<FileIndex>(root);
         cascade_ = std::make_unique<StyleCascade>(index_->style_sheet());
-        for (xmlNode* node : index_->elements())
-            if (is_swatch(node)) add_named_color(node);
+        paints_ = std::make_unique<PaintServers>(*index_, *cascade_, *doc_, *swatches_);
+        paints_->add_swatches();
         read_root(root);
         return file;
     }
 
 private:
-    // ---- The file's named colors ---------------------------------------------------
-    static bool is_swatch(const xmlNode* node)
-    {
-        if (is_svg_element(node, "solidColor") || is_svg_element(node, "solidcolor")) return true;
-        if (!is_svg_element(node, "linearGradient") && !is_svg_element(node, "radialGradient")) return false;
-        return attribute(node, "swatch", kInkscapeNs) || attribute(node, "paint", kOsbNs);
-    }
-
-    // The first stop of a gradient, following its href chain.
-    xmlNode* first_stop(xmlNode* gradient)
-    {
-        std::unordered_set<xmlNode*> seen;
-        while (gradient && seen.insert(gradient).second) {
-            for (xmlNode* c = gradient->children; c; c = c->next)
-                if (is_svg_element(c, "stop")) return c;
-            auto link = href(gradient);
-            gradient = link ? index_->element_by_ref(*link) : nullptr;
-        }
-        return nullptr;
-    }
-
-    // The color a gradient stop or solid color gives, from its properties.
-    std::optional<ColorValue> own_color(xmlNode* node, bool solid)
-    {
-        Style style;
-        cascade_->apply(node, style);
-        const std::string& value = solid ? style.solid_color : style.stop_color;
-        if (value.empty()) return ColorValue{};
-        if (trim(value) == "currentColor") return style.color;
-        return parse_color(value);
-    }
-
-    void add_named_color(xmlNode* node)
-    {
-        const bool solid = !is_svg_element(node, "linearGradient") && !is_svg_element(node, "radialGradient");
-        std::optional<ColorValue> color;
-        if (solid) {
-            color = own_color(node, true);
-        } else if (xmlNode* stop = first_stop(node)) {
-            color = own_color(stop, false);
-        } else {
-            color = ColorValue{};
-        }
-        if (!color) fail(node, "the swatch's color cannot be read");
-        std::string name = attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or(""));
-        const bool spot = flag_attribute(node, "spot", kTessarionNs);
-        const HostColor host = swatches_->add_named(name, *color, spot);
-        if (auto id = attribute(node, "id")) named_colors_.emplace(*id, host);
-    }
-
-    // ---- Paints --------------------------------------------------------------------
-    // A paint as the host's color; false when nothing is painted.
-    bool resolve_paint(const PaintValue& paint, HostColor& color)
-    {
-        switch (paint.kind) {
-        case PaintValue::Kind::None:
-        case PaintValue::Kind::Inherit:
-        case PaintValue::Kind::CurrentColor: return false;
-        case PaintValue::Kind::Registration: color = doc_->registration_color(); return true;
-        case PaintValue::Kind::Color: color = host_color(paint.color); return true;
-        case PaintValue::Kind::Url: break;
-        }
-        // Inkscape paints with a gradient of its own that links to the
-        // swatch: the swatch anywhere along the links is the color.
-        xmlNode* target = index_->element_by_ref(paint.id);
-        {
-            std::unordered_set<xmlNode*> seen;
-            std::string id = paint.id;
-            for (xmlNode* link = target; ; ) {
-                if (auto named = named_colors_.find(id); named != named_colors_.end()) {
-                    color = named->second;
-                    return true;
-                }
-                if (!link || !seen.insert(link).second) break;
-                auto next = href(link);
-                if (!next) break;
-                id = std::string(trim(*next));
-                if (id.starts_with("#")) id.erase(0, 1);
-                link = index_->element_by_ref(id);
-            }
-        }
-        // A gradient that is not a swatch prints as its first stop: the plate
-        // has no blends.  A pattern or a missing element takes the fallback.
-        if (target && (is_svg_element(target, "linearGradient") || is_svg_element(target, "radialGradient"))) {
-            if (xmlNode* stop = first_stop(target)) {
-                if (auto c = own_color(stop, false)) {
-                    color = host_color(*c);
-                    return true;
-                }
-            }
-        }
-        if (paint.has_fallback) {
-            color = host_color(paint.color);
-            return true;
-        }
-        return false;
-    }
-
-    HostPathStyle path_style(const Style& style, double line_scale)
-    {
-        HostPathStyle out = simhost::blank_path_style();
-        out.fill_paint = resolve_paint(style.fill, out.fill.color);
-        out.stroke_paint = style.stroke_width > 0 && resolve_paint(style.stroke, out.stroke.color);
-        out.stroke.width = static_cast<HostReal>(style.stroke_width * line_scale);
-        const std::size_t dashes = std::min<std::size_t>(style.dashes.size(), kHostMaxDashes);
-        out.stroke.dash.count = static_cast<int32_t>(dashes);
-        for (std::size_t i = 0; i < dashes; ++i)
-            out.stroke.dash.array[i] = static_cast<HostReal>(style.dashes[i] * line_scale);
-        out.stroke.dash.offset = dashes ? static_cast<HostReal>(style.dash_offset * line_scale) : 0;
-        out.stroke.cap = style.cap;
-        out.stroke.join = style.join;
-        out.stroke.miter_limit = static_cast<HostReal>(style.miter_limit);
-        out.even_odd = style.even_odd;
-        if (out.fill_paint) swatches_->note_use(out.fill.color);
-        if (out.stroke_paint) swatches_->note_use(out.stroke.color);
-        return out;
-    }
-
     // ---- Building art ------------------------------------------------------------
     Art& make(HostArtType type, Art& container, xmlNode* node)
     {
@@ -582,9 +466,7 @@ private:
             }
         } else if (name == "text") {
             if (auto spec = read_text_element(node, style, ctm, [this](const PaintValue& paint, HostColor& color) {
-                    const bool painted = resolve_paint(paint, color);
-                    if (painted) swatches_->note_use(color);
-                    return painted;
+                    return paints_->use(paint, color);
                 }, [this](xmlNode* n, const Style& p) { return cascade_->style_of(n, p); })) {
                 if (++art_count_ > kMaxArt) fail(node, "the file makes more than five million objects");
                 Art& text = make_text_art(*doc_, *spec, *target);
@@ -615,7 +497,7 @@ private:
                 if (clip_group) doc_->dispose(*clip_group);
                 return;
             }
-            if (Art* art = make_outlines(std::move(outlines), ctm, path_style(style, ctm.line_scale()), *target, node))
+            if (Art* art = make_outlines(std::move(outlines), ctm, host_path_style(style, ctm.line_scale(), *paints_), *target, node))
                 name_art(*art, node, style);
         }
 
@@ -629,7 +511,7 @@ private:
     std::unique_ptr<SwatchTable> swatches_;
     std::unique_ptr<FileIndex> index_;
     std::unique_ptr<StyleCascade> cascade_;
-    std::unordered_map<std::string, HostColor> named_colors_;
+    std::unique_ptr<PaintServers> paints_;
     std::unordered_map<std::string, simhost::Layer*> layer_ids_;
     double viewport_w_ = 0, viewport_h_ = 0;
     std::size_t art_count_ = 0;
