@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "formats/format_error.h"
+#include "formats/svg_in/art_builder.h"
 #include "formats/svg_in/attribute_values.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/file_index.h"
@@ -21,10 +22,12 @@
 #include "formats/svg_in/shapes.h"
 #include "formats/svg_in/style.h"
 #include "formats/svg_in/read_limits.h"
+#include "formats/svg_in/shape_elements.h"
 #include "formats/svg_in/style_cascade.h"
 #include "formats/svg_in/swatch_table.h"
 #include "formats/svg_in/text_element.h"
 #include "formats/svg_in/transform_list.h"
+#include "formats/svg_in/viewport.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/placed_data.h"
@@ -62,7 +65,7 @@ public:
         file.source = source_;
         file.document = std::make_unique<Document>();
         doc_ = file.document.get();
-        file_ = &file;
+        art_ = std::make_unique<ArtBuilder>(file);
         swatches_ = std::make_unique<SwatchTable>(*doc_);
 
         // The ids, style sheets and named colors first: art anywhere refers to them.
@@ -75,184 +78,14 @@ public:
     }
 
 private:
-    // ---- Building art ------------------------------------------------------------
-    Art& make(HostArtType type, Art& container, xmlNode* node)
-    {
-        if (++art_count_ > kMaxArt) fail(node, "the file makes more than five million objects");
-        Art& art = doc_->make(type);
-        doc_->place(art, kHostPlaceInsideOnTop, &container);
-        return art;
-    }
-
-    void name_art(Art& art, xmlNode* node, const Style& style)
-    {
-        auto id = attribute(node, "id");
-        auto label = attribute(node, "label", kInkscapeNs);
-        if (id || label) {
-            art.name = label ? *label : *id;
-            file_->named.push_back({&art, id.value_or(""), label.value_or(""), line_of(node)});
-        }
-        if (style.display_none || !style.visible) art.attributes |= kHostArtHidden;
-        if (flag_attribute(node, "insensitive", kSodipodiNs)) art.attributes |= kHostArtLocked;
-    }
-
-    static bool smooth(const Point& in, const Point& p, const Point& out)
-    {
-        const double ax = p.x - in.x, ay = p.y - in.y, bx = out.x - p.x, by = out.y - p.y;
-        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-        if (la < 1e-9 || lb < 1e-9) return false;
-        const double cross = (ax * by - ay * bx) / (la * lb);
-        const double dot = ax * bx + ay * by;
-        return dot > 0 && std::fabs(cross) < 1e-3;
-    }
-
-    void fill_path(Art& path, const Outline& outline)
-    {
-        path.closed = outline.closed;
-        path.segments.reserve(outline.anchors.size());
-        for (const auto& a : outline.anchors) {
-            HostPathSegment s{};
-            s.p = {static_cast<HostReal>(a.p.x), static_cast<HostReal>(a.p.y)};
-            s.in = {static_cast<HostReal>(a.in.x), static_cast<HostReal>(a.in.y)};
-            s.out = {static_cast<HostReal>(a.out.x), static_cast<HostReal>(a.out.y)};
-            s.corner = !smooth(a.in, a.p, a.out);
-            path.segments.push_back(s);
-        }
-    }
-
-    // A path, or a compound path of several, from outlines in user space.
-    Art* make_outlines(std::vector<Outline> outlines, const Affine& ctm, const HostPathStyle& style, Art& container,
-                       xmlNode* node)
-    {
-        std::erase_if(outlines, [](const Outline& o) { return o.anchors.size() < 2; });
-        if (outlines.empty()) return nullptr;
-        transform_outlines(outlines, ctm);
-        if (outlines.size() == 1) {
-            Art& path = make(kHostPathArt, container, node);
-            fill_path(path, outlines.front());
-            path.style = style;
-            return &path;
-        }
-        Art& compound = make(kHostCompoundPathArt, container, node);
-        compound.style = style;
-        for (const auto& outline : outlines) {
-            Art& path = make(kHostPathArt, compound, node);
-            fill_path(path, outline);
-            path.style = style;
-        }
-        return &compound;
-    }
-
-    // The outlines of a shape element in its own user space; false for an
-    // element that is not a shape.
-    bool shape_outlines(xmlNode* node, const Style& style, std::vector<Outline>& outlines)
-    {
-        const std::string_view name = local_name(node);
-        std::string error;
-        const double vw = viewport_w_, vh = viewport_h_;
-        const double vd = std::sqrt((vw * vw + vh * vh) / 2);
-        if (name == "path") {
-            if (!parse_path_data(attribute(node, "d").value_or(""), outlines, error)) fail(node, error);
-        } else if (name == "rect") {
-            const double w = length_attribute(node, "width", style, vw), h = length_attribute(node, "height", style, vh);
-            if (w <= 0 || h <= 0) return true;
-            const double rx = attribute(node, "rx") ? length_attribute(node, "rx", style, vw) : -1;
-            const double ry = attribute(node, "ry") ? length_attribute(node, "ry", style, vh) : -1;
-            outlines.push_back(rect_outline(length_attribute(node, "x", style, vw), length_attribute(node, "y", style, vh),
-                                            w, h, rx, ry));
-        } else if (name == "circle") {
-            const double r = length_attribute(node, "r", style, vd);
-            if (r <= 0) return true;
-            outlines.push_back(ellipse_outline(length_attribute(node, "cx", style, vw),
-                                               length_attribute(node, "cy", style, vh), r, r));
-        } else if (name == "ellipse") {
-            const double rx = length_attribute(node, "rx", style, vw), ry = length_attribute(node, "ry", style, vh);
-            if (rx <= 0 || ry <= 0) return true;
-            outlines.push_back(ellipse_outline(length_attribute(node, "cx", style, vw),
-                                               length_attribute(node, "cy", style, vh), rx, ry));
-        } else if (name == "line") {
-            outlines.push_back(line_outline(
-                {length_attribute(node, "x1", style, vw), length_attribute(node, "y1", style, vh)},
-                {length_attribute(node, "x2", style, vw), length_attribute(node, "y2", style, vh)}));
-        } else if (name == "polyline" || name == "polygon") {
-            Outline outline;
-            if (!points_outline(attribute(node, "points").value_or(""), name == "polygon", outline, error))
-                fail(node, error);
-            outlines.push_back(std::move(outline));
-        } else {
-            return false;
-        }
-        return true;
-    }
-
     // ---- The root, layers and the walk -----------------------------------------------
-    // The four numbers of a viewBox attribute; nothing when there is none.
-    std::optional<std::array<double, 4>> view_box(xmlNode* node)
-    {
-        auto text = attribute(node, "viewBox");
-        if (!text) return std::nullopt;
-        NumberScanner in(*text);
-        std::array<double, 4> v{};
-        in.skip_spaces();
-        for (double& x : v) {
-            if (!in.number(x)) fail(node, "the viewBox \"" + *text + "\" is not four numbers");
-            in.skip_separators();
-        }
-        if (v[2] <= 0 || v[3] <= 0) fail(node, "the viewBox has no area");
-        return v;
-    }
-
-    Affine viewport_map(xmlNode* node, double width, double height)
-    {
-        const auto box = view_box(node);
-        if (!box) return {};
-        const auto& v = *box;
-        std::string par = attribute(node, "preserveAspectRatio").value_or("xMidYMid meet");
-        std::istringstream words(par);
-        std::string align = "xMidYMid", mode = "meet";
-        words >> align;
-        if (align == "defer") words >> align;
-        words >> mode;
-        double sx = width / v[2], sy = height / v[3];
-        if (align != "none") {
-            const double s = mode == "slice" ? std::max(sx, sy) : std::min(sx, sy);
-            sx = sy = s;
-        }
-        double tx = -v[0] * sx, ty = -v[1] * sy;
-        if (align != "none") {
-            const double extra_x = width - v[2] * sx, extra_y = height - v[3] * sy;
-            if (align.find("xMid") != std::string::npos) tx += extra_x / 2;
-            if (align.find("xMax") != std::string::npos) tx += extra_x;
-            if (align.find("YMid") != std::string::npos) ty += extra_y / 2;
-            if (align.find("YMax") != std::string::npos) ty += extra_y;
-        }
-        return {sx, 0, 0, sy, tx, ty};
-    }
-
     void read_root(xmlNode* root)
     {
         Style style;
         style = cascade_->style_of(root, style);
-        // The root's size in px; a missing size takes the view box's.
-        double vb_w = 0, vb_h = 0;
-        if (const auto box = view_box(root)) {
-            vb_w = (*box)[2];
-            vb_h = (*box)[3];
-        }
-        auto size = [&](const char* name, double from_view_box) {
-            auto text = attribute(root, name);
-            if (!text || trim(*text).empty()) return from_view_box > 0 ? from_view_box : (name[0] == 'w' ? 300.0 : 150.0);
-            auto length = parse_length(*text);
-            if (!length) fail(root, std::string("the ") + name + " \"" + *text + "\" is not a length");
-            if (length->unit == Unit::Percent) return from_view_box > 0 ? from_view_box * length->value / 100 : 0.0;
-            return to_px(*length, 16);
-        };
-        const double width_px = size("width", vb_w), height_px = size("height", vb_h);
-        if (!(width_px > 0) || !(height_px > 0) || !std::isfinite(width_px) || !std::isfinite(height_px))
-            fail(root, "the drawing has no size");
-        viewport_w_ = vb_w > 0 ? vb_w : width_px;
-        viewport_h_ = vb_h > 0 ? vb_h : height_px;
-
+        const RootViewport root_size = root_viewport(root);
+        viewport_ = root_size.user;
+        const double width_px = root_size.width_px, height_px = root_size.height_px;
         const double width_pt = px_to_pt(width_px), height_pt = px_to_pt(height_px);
         doc_->page = {0, static_cast<HostReal>(height_pt), static_cast<HostReal>(width_pt), 0};
         // User space to page: the view box into px, px into points, v flipped.
@@ -363,10 +196,10 @@ private:
         HostPathStyle clip_style = simhost::blank_path_style();
         clip_style.clip = true;
         clip_style.even_odd = even_odd;
-        Art* member = make_outlines(std::move(all), {}, clip_style, container, clip);
+        Art* member = art_->make_outlines(std::move(all), {}, clip_style, container, clip);
         if (!member) {
             // A clip with no area hides everything it clips: an empty closed path.
-            Art& path = make(kHostPathArt, container, clip);
+            Art& path = art_->make(kHostPathArt, container, clip);
             path.style = clip_style;
             path.closed = true;
             HostPathSegment s{};
@@ -396,7 +229,7 @@ private:
             }
             std::vector<Outline> outlines;
             const Style shape_style = shape == child ? style : cascade_->style_of(shape, style);
-            if (!shape_outlines(shape, shape_style, outlines)) continue;
+            if (!shape_outlines(shape, shape_style, viewport_, outlines)) continue;
             transform_outlines(outlines, m);
             even_odd = even_odd || shape_style.clip_even_odd;
             for (auto& o : outlines) all.push_back(std::move(o));
@@ -421,22 +254,16 @@ private:
         Art* target = &container;
         Art* clip_group = nullptr;
         if (clipped) {
-            clip_group = &make(kHostGroupArt, container, node);
+            clip_group = &art_->make(kHostGroupArt, container, node);
             clip_group->clipped = true;
             target = clip_group;
         }
 
         if (name == "g" || name == "a" || name == "switch" || name == "svg") {
-            Art& group = clip_group ? *clip_group : make(kHostGroupArt, container, node);
-            name_art(group, node, style);
+            Art& group = clip_group ? *clip_group : art_->make(kHostGroupArt, container, node);
+            art_->name(group, node, style);
             Affine inner = ctm;
-            if (name == "svg") {
-                const double x = length_attribute(node, "x", style, viewport_w_);
-                const double y = length_attribute(node, "y", style, viewport_h_);
-                const double w = length_attribute(node, "width", style, viewport_w_, viewport_w_);
-                const double h = length_attribute(node, "height", style, viewport_h_, viewport_h_);
-                inner = ctm.after(Affine::translate(x, y)).after(viewport_map(node, w, h));
-            }
+            if (name == "svg") inner = nested_svg_space(node, style, viewport_, ctm);
             if (name == "switch") {
                 for (xmlNode* child = node->children; child; child = child->next)
                     if (is_svg_element(child)) {
@@ -452,15 +279,13 @@ private:
             if (use_depth >= kMaxUseDepth) fail(node, "<use> nested too deep, or referring to itself");
             for (xmlNode* up = node; up; up = up->parent)
                 if (up == ref) fail(node, "<use> refers to an element that holds it");
-            Art& group = clip_group ? *clip_group : make(kHostGroupArt, container, node);
-            name_art(group, node, style);
-            const Affine at = ctm.after(Affine::translate(length_attribute(node, "x", style, viewport_w_),
-                                                          length_attribute(node, "y", style, viewport_h_)));
+            Art& group = clip_group ? *clip_group : art_->make(kHostGroupArt, container, node);
+            art_->name(group, node, style);
+            const Affine at = ctm.after(Affine::translate(length_attribute(node, "x", style, viewport_.width),
+                                                          length_attribute(node, "y", style, viewport_.height)));
             if (is_svg_element(ref, "symbol")) {
                 const Style symbol_style = cascade_->style_of(ref, style);
-                const double w = length_attribute(node, "width", style, viewport_w_, viewport_w_);
-                const double h = length_attribute(node, "height", style, viewport_h_, viewport_h_);
-                read_children(ref, symbol_style, at.after(viewport_map(ref, w, h)), group, use_depth + 1);
+                read_children(ref, symbol_style, at.after(symbol_map(node, ref, style, viewport_)), group, use_depth + 1);
             } else {
                 read_element(ref, style, at, group, use_depth + 1);
             }
@@ -468,18 +293,17 @@ private:
             if (auto spec = read_text_element(node, style, ctm, [this](const PaintValue& paint, HostColor& color) {
                     return paints_->use(paint, color);
                 }, [this](xmlNode* n, const Style& p) { return cascade_->style_of(n, p); })) {
-                if (++art_count_ > kMaxArt) fail(node, "the file makes more than five million objects");
-                Art& text = make_text_art(*doc_, *spec, *target);
-                name_art(text, node, style);
+                Art& text = art_->make_text(*spec, *target, node);
+                art_->name(text, node, style);
             }
         } else if (name == "image") {
-            const double x = length_attribute(node, "x", style, viewport_w_);
-            const double y = length_attribute(node, "y", style, viewport_h_);
-            const double w = length_attribute(node, "width", style, viewport_w_);
-            const double h = length_attribute(node, "height", style, viewport_h_);
+            const double x = length_attribute(node, "x", style, viewport_.width);
+            const double y = length_attribute(node, "y", style, viewport_.height);
+            const double w = length_attribute(node, "width", style, viewport_.width);
+            const double h = length_attribute(node, "height", style, viewport_.height);
             if (w > 0 && h > 0) {
-                Art& image = make(kHostPlacedArt, *target, node);
-                name_art(image, node, style);
+                Art& image = art_->make(kHostPlacedArt, *target, node);
+                art_->name(image, node, style);
                 auto data = std::make_shared<simhost::PlacedData>();
                 data->href = href(node).value_or("");
                 const Affine unit = ctm.after(Affine{w, 0, 0, -h, x, y + h});
@@ -492,13 +316,13 @@ private:
             }
         } else {
             std::vector<Outline> outlines;
-            if (!shape_outlines(node, style, outlines)) {
+            if (!shape_outlines(node, style, viewport_, outlines)) {
                 // An element this reader does not draw (a foreign one).
                 if (clip_group) doc_->dispose(*clip_group);
                 return;
             }
-            if (Art* art = make_outlines(std::move(outlines), ctm, host_path_style(style, ctm.line_scale(), *paints_), *target, node))
-                name_art(*art, node, style);
+            if (Art* art = art_->make_outlines(std::move(outlines), ctm, host_path_style(style, ctm.line_scale(), *paints_), *target, node))
+                art_->name(*art, node, style);
         }
 
         if (clip_group) make_clip(node, style, ctm, *clip_group, use_depth);
@@ -507,14 +331,13 @@ private:
     std::string source_;
     SvgReadOptions options_;
     Document* doc_ = nullptr;
-    LabelFile* file_ = nullptr;
+    std::unique_ptr<ArtBuilder> art_;
     std::unique_ptr<SwatchTable> swatches_;
     std::unique_ptr<FileIndex> index_;
     std::unique_ptr<StyleCascade> cascade_;
     std::unique_ptr<PaintServers> paints_;
     std::unordered_map<std::string, simhost::Layer*> layer_ids_;
-    double viewport_w_ = 0, viewport_h_ = 0;
-    std::size_t art_count_ = 0;
+    Viewport viewport_;
 };
 
 std::string where(const std::string& source, long line)
