@@ -11,6 +11,7 @@
 #include "formats/format_error.h"
 #include "formats/svg_in/art_builder.h"
 #include "formats/svg_in/attribute_values.h"
+#include "formats/svg_in/clip_paths.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/file_index.h"
 #include "formats/svg_in/host_path_style.h"
@@ -73,6 +74,7 @@ public:
         cascade_ = std::make_unique<StyleCascade>(index_->style_sheet());
         paints_ = std::make_unique<PaintServers>(*index_, *cascade_, *doc_, *swatches_);
         paints_->add_swatches();
+        clips_ = std::make_unique<ClipPaths>(*index_, *cascade_, *art_, viewport_);
         read_root(root);
         return file;
     }
@@ -179,63 +181,6 @@ private:
             if (is_svg_element(child)) read_element(child, style, ctm, container, use_depth);
     }
 
-    // A clip-path reference of an element, as the geometry that clips it.
-    Art* make_clip(xmlNode* node, const Style& style, const Affine& ctm, Art& container, int use_depth)
-    {
-        if (style.clip_path.empty() || style.clip_path == "none") return nullptr;
-        auto paint = parse_paint(style.clip_path);
-        if (!paint || paint->kind != PaintValue::Kind::Url) fail(node, "the clip-path \"" + style.clip_path + "\" cannot be read");
-        xmlNode* clip = index_->element_by_ref(paint->id);
-        if (!clip || !is_svg_element(clip, "clipPath")) return nullptr; // SVG draws the element unclipped
-        if (attribute(clip, "clipPathUnits").value_or("") == "objectBoundingBox")
-            fail(clip, "clip paths in objectBoundingBox units are not supported");
-        const Affine clip_ctm = own_transform(clip, ctm);
-        std::vector<Outline> all;
-        bool even_odd = false;
-        collect_clip_outlines(clip, style, clip_ctm, all, even_odd, use_depth);
-        HostPathStyle clip_style = simhost::blank_path_style();
-        clip_style.clip = true;
-        clip_style.even_odd = even_odd;
-        Art* member = art_->make_outlines(std::move(all), {}, clip_style, container, clip);
-        if (!member) {
-            // A clip with no area hides everything it clips: an empty closed path.
-            Art& path = art_->make(kHostPathArt, container, clip);
-            path.style = clip_style;
-            path.closed = true;
-            HostPathSegment s{};
-            s.p = s.in = s.out = {static_cast<HostReal>(ctm.e), static_cast<HostReal>(ctm.f)};
-            s.corner = true;
-            path.segments = {s, s};
-            member = &path;
-        }
-        return member;
-    }
-
-    void collect_clip_outlines(xmlNode* clip, const Style& parent, const Affine& ctm, std::vector<Outline>& all,
-                               bool& even_odd, int use_depth)
-    {
-        for (xmlNode* child = clip->children; child; child = child->next) {
-            if (!is_svg_element(child)) continue;
-            const Style style = cascade_->style_of(child, parent);
-            if (style.display_none) continue;
-            Affine m = own_transform(child, ctm);
-            xmlNode* shape = child;
-            if (is_svg_element(child, "use")) {
-                if (use_depth >= kMaxUseDepth) fail(child, "<use> nested too deep");
-                shape = index_->element_by_ref(href(child).value_or(""));
-                if (!shape) continue;
-                m = m.after(Affine::translate(length_attribute(child, "x", style), length_attribute(child, "y", style)));
-                m = own_transform(shape, m);
-            }
-            std::vector<Outline> outlines;
-            const Style shape_style = shape == child ? style : cascade_->style_of(shape, style);
-            if (!shape_outlines(shape, shape_style, viewport_, outlines)) continue;
-            transform_outlines(outlines, m);
-            even_odd = even_odd || shape_style.clip_even_odd;
-            for (auto& o : outlines) all.push_back(std::move(o));
-        }
-    }
-
     void read_element(xmlNode* node, const Style& parent, const Affine& parent_ctm, Art& container, int use_depth)
     {
         const std::string_view name = local_name(node);
@@ -250,7 +195,7 @@ private:
 
         // An element with a clip path becomes a clipping group: what it
         // draws, then the clip on top.
-        const bool clipped = !style.clip_path.empty() && style.clip_path != "none";
+        const bool clipped = has_clip_path(style);
         Art* target = &container;
         Art* clip_group = nullptr;
         if (clipped) {
@@ -325,13 +270,14 @@ private:
                 art_->name(*art, node, style);
         }
 
-        if (clip_group) make_clip(node, style, ctm, *clip_group, use_depth);
+        if (clip_group) clips_->add_clip(node, style, ctm, *clip_group, use_depth);
     }
 
     std::string source_;
     SvgReadOptions options_;
     Document* doc_ = nullptr;
     std::unique_ptr<ArtBuilder> art_;
+    std::unique_ptr<ClipPaths> clips_;
     std::unique_ptr<SwatchTable> swatches_;
     std::unique_ptr<FileIndex> index_;
     std::unique_ptr<StyleCascade> cascade_;
