@@ -16,7 +16,8 @@ bool has_clip_path(const Style& style) { return !style.clip_path.empty() && styl
 void ClipPaths::add_clip(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& group, int use_depth)
 {
     auto paint = parse_paint(style.clip_path);
-    if (!paint || paint->kind != PaintValue::Kind::Url) fail(node, "the clip-path \"" + style.clip_path + "\" cannot be read");
+    if (!paint || paint->kind != PaintValue::Kind::Url)
+        fail(node, "the clip-path \"" + style.clip_path + "\" cannot be read");
     xmlNode* clip = index_.element_by_ref(paint->id);
     if (!clip || !is_svg_element(clip, "clipPath")) return;
     if (attribute(clip, "clipPathUnits").value_or("") == "objectBoundingBox")
