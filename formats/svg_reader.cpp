@@ -1,764 +1,95 @@
 #include "formats/svg_reader.h"
 
-#include <array>
-#include <cmath>
 #include <fstream>
 #include <iterator>
-#include <sstream>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "formats/format_error.h"
+#include "formats/svg_in/affine.h"
+#include "formats/svg_in/art_builder.h"
+#include "formats/svg_in/element_error.h"
+#include "formats/svg_in/element_reader.h"
+#include "formats/svg_in/file_index.h"
+#include "formats/svg_in/layers.h"
 #include "formats/svg_in/length.h"
-#include "formats/svg_in/number_scanner.h"
-#include "formats/svg_in/outline.h"
-#include "formats/svg_in/path_data.h"
-#include "formats/svg_in/shapes.h"
-#include "formats/svg_in/style.h"
-#include "formats/svg_in/style_sheet.h"
+#include "formats/svg_in/paint_servers.h"
+#include "formats/svg_in/ruler_units.h"
+#include "formats/svg_in/style_cascade.h"
 #include "formats/svg_in/swatch_table.h"
-#include "formats/svg_in/text_element.h"
-#include "formats/svg_in/transform_list.h"
+#include "formats/svg_in/viewport.h"
 #include "formats/svg_in/xml_tree.h"
-#include "simhost/document/placed_data.h"
 
 namespace formats {
 
-using namespace svg;
-using simhost::Art;
-using simhost::Document;
-
-std::optional<int16_t> ruler_units_named(std::string_view name)
-{
-    if (name == "mm") return kHostRulerMillimeters;
-    if (name == "cm") return kHostRulerCentimeters;
-    if (name == "in") return kHostRulerInches;
-    if (name == "pt" || name == "px") return kHostRulerPoints;
-    if (name == "pc") return kHostRulerPicas;
-    return std::nullopt;
-}
-
 namespace {
 
-// Art made through <use> and everything else together; past this a file is
-// refused rather than exhausting memory (a few nested uses multiply).
-constexpr std::size_t kMaxArt = 5'000'000;
-constexpr int kMaxUseDepth = 24;
+using namespace svg;
 
-std::string_view trim(std::string_view s)
+// The page from the root's size; answers user space to page: the view box
+// into px, px into points, v flipped.
+Affine set_page(simhost::Document& document, xmlNode* root, const RootViewport& viewport)
 {
-    while (!s.empty() && is_svg_space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_svg_space(s.back())) s.remove_suffix(1);
-    return s;
+    const double width_pt = px_to_pt(viewport.width_px), height_pt = px_to_pt(viewport.height_px);
+    document.page = {0, static_cast<HostReal>(height_pt), static_cast<HostReal>(width_pt), 0};
+    const Affine to_page{0.75, 0, 0, -0.75, 0, height_pt};
+    return to_page.after(viewport_map(root, viewport.width_px, viewport.height_px));
 }
 
-bool is_true(const std::optional<std::string>& value) { return value && (*value == "true" || *value == "1"); }
-
-class Reader {
-public:
-    Reader(const std::string& source, const SvgReadOptions& options) : source_(source), options_(options) {}
-
-    LabelFile read(std::string_view text)
-    {
-        XmlTree tree(text, source_);
-        xmlNode* root = tree.root();
-        if (!is_svg_element(root, "svg"))
-            throw FormatError(where(root) + "not an SVG file: the root element is <" + std::string(local_name(root)) +
-                              ">");
-        LabelFile file;
-        file.source = source_;
-        file.document = std::make_unique<Document>();
-        doc_ = file.document.get();
-        file_ = &file;
-        swatches_ = std::make_unique<SwatchTable>(*doc_);
-
-        index(root);
-        read_root(root);
-        return file;
+void read_root_children(xmlNode* root, const Style& style, const Affine& ctm, LayerReader& layers)
+{
+    for (xmlNode* child = root->children; child; child = child->next) {
+        if (!is_svg_element(child)) continue;
+        if (is_layer(child))
+            layers.read_layer(child, style, ctm);
+        else
+            layers.read_outside_layers(child, style, ctm);
     }
+}
 
-private:
-    // ---- Messages ------------------------------------------------------------
-    std::string where(const xmlNode* node) const
-    {
-        const long line = line_of(node);
-        return line > 0 ? source_ + ":" + std::to_string(line) + ": " : source_ + ": ";
-    }
-    [[noreturn]] void fail(const xmlNode* node, const std::string& what) const
-    {
-        std::string element = "<" + std::string(local_name(node));
-        if (auto id = attribute(node, "id")) element += " id=\"" + *id + "\"";
-        throw FormatError(where(node) + element + ">: " + what);
-    }
+LabelFile read_label(xmlNode* root, const std::string& source, const SvgReadOptions& options)
+{
+    if (!is_svg_element(root, "svg"))
+        throw ElementError(line_of(root),
+                           "not an SVG file: the root element is <" + std::string(local_name(root)) + ">");
+    LabelFile file;
+    file.source = source;
+    file.document = std::make_unique<simhost::Document>();
+    simhost::Document& document = *file.document;
 
-    // ---- The file's ids, style sheets and named colors --------------------------
-    void index(xmlNode* root)
-    {
-        // Iterative: the walk must not depend on the file's depth.
-        std::vector<xmlNode*> stack{root};
-        std::vector<xmlNode*> in_order;
-        while (!stack.empty()) {
-            xmlNode* node = stack.back();
-            stack.pop_back();
-            if (node->type != XML_ELEMENT_NODE) continue;
-            in_order.push_back(node);
-            if (auto id = attribute(node, "id")) ids_.emplace(*id, node);
-            std::vector<xmlNode*> children;
-            for (xmlNode* c = node->children; c; c = c->next) children.push_back(c);
-            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
-        }
-        for (xmlNode* node : in_order) {
-            if (is_svg_element(node, "style")) sheet_.add(text_content(node));
-            if (is_svg_element(node, "namedview") || local_name(node) == "namedview") namedview_ = node;
-        }
-        for (xmlNode* node : in_order)
-            if (is_swatch(node)) add_named_color(node);
-    }
+    // The ids, style sheets and named colors first: art anywhere refers to them.
+    const FileIndex index(root);
+    const StyleCascade cascade(index.style_sheet());
+    SwatchTable swatches(document);
+    PaintServers paints(index, cascade, document, swatches);
+    paints.add_swatches();
 
-    static bool is_swatch(const xmlNode* node)
-    {
-        if (is_svg_element(node, "solidColor") || is_svg_element(node, "solidcolor")) return true;
-        if (!is_svg_element(node, "linearGradient") && !is_svg_element(node, "radialGradient")) return false;
-        return attribute(node, "swatch", kInkscapeNs) || attribute(node, "paint", kOsbNs);
-    }
+    const Style style = cascade.style_of(root, Style{});
+    const RootViewport viewport = root_viewport(root);
+    const Affine ctm = set_page(document, root, viewport);
+    read_ruler_units(document, root, index.namedview(), options.ruler_units);
 
-    // The first stop of a gradient, following its href chain.
-    xmlNode* first_stop(xmlNode* gradient)
-    {
-        std::unordered_set<xmlNode*> seen;
-        while (gradient && seen.insert(gradient).second) {
-            for (xmlNode* c = gradient->children; c; c = c->next)
-                if (is_svg_element(c, "stop")) return c;
-            auto link = href(gradient);
-            gradient = link ? element_by_ref(*link) : nullptr;
-        }
-        return nullptr;
-    }
+    ArtBuilder art(file);
+    ElementReader elements(index, cascade, paints, art, viewport.user);
+    LayerReader layers(document, cascade, elements);
+    read_root_children(root, style, ctm, layers);
+    layers.choose_current_layer(index.namedview());
+    return file;
+}
 
-    xmlNode* element_by_ref(std::string_view ref)
-    {
-        ref = trim(ref);
-        if (ref.starts_with("#")) ref.remove_prefix(1);
-        auto it = ids_.find(std::string(ref));
-        return it == ids_.end() ? nullptr : it->second;
-    }
-
-    // The color a gradient stop or solid color gives, from its properties.
-    std::optional<ColorValue> own_color(xmlNode* node, bool solid)
-    {
-        Style style;
-        apply_properties(node, style);
-        const std::string& value = solid ? style.solid_color : style.stop_color;
-        if (value.empty()) return ColorValue{};
-        if (trim(value) == "currentColor") return style.color;
-        return parse_color(value);
-    }
-
-    void add_named_color(xmlNode* node)
-    {
-        const bool solid = !is_svg_element(node, "linearGradient") && !is_svg_element(node, "radialGradient");
-        std::optional<ColorValue> color;
-        if (solid) {
-            color = own_color(node, true);
-        } else if (xmlNode* stop = first_stop(node)) {
-            color = own_color(stop, false);
-        } else {
-            color = ColorValue{};
-        }
-        if (!color) fail(node, "the swatch's color cannot be read");
-        std::string name = attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or(""));
-        const bool spot = is_true(attribute(node, "spot", kTessarionNs));
-        const HostColor host = swatches_->add_named(name, *color, spot);
-        if (auto id = attribute(node, "id")) named_colors_.emplace(*id, host);
-    }
-
-    // ---- Styles ------------------------------------------------------------------
-    void apply_properties(xmlNode* node, Style& style)
-    {
-        // color first, so that currentColor anywhere on the element sees it.
-        if (auto value = attribute(node, "color")) style.set("color", *value);
-        for (xmlAttr* a = node->properties; a; a = a->next) {
-            if (a->ns) continue;
-            const std::string_view name(reinterpret_cast<const char*>(a->name));
-            if (name == "color" || !is_presentation_attribute(name)) continue;
-            if (auto value = attribute(node, reinterpret_cast<const char*>(a->name))) style.set(name, *value);
-        }
-        if (!sheet_.empty()) {
-            const auto id = attribute(node, "id").value_or("");
-            const auto classes = attribute(node, "class").value_or("");
-            auto declarations = sheet_.declarations_for(local_name(node), id, classes);
-            apply_declarations(declarations, style);
-        }
-        if (auto text = attribute(node, "style")) apply_declarations(parse_declarations(*text), style);
-        // Our own ink attributes win over what a viewer is shown.
-        if (auto ink = attribute(node, "fill", kTessarionNs)) style.set("fill", *ink);
-        if (auto ink = attribute(node, "stroke", kTessarionNs)) style.set("stroke", *ink);
-    }
-
-    static void apply_declarations(const std::vector<std::pair<std::string, std::string>>& declarations, Style& style)
-    {
-        // color first, so that currentColor in the same block sees it.
-        for (const auto& [name, value] : declarations)
-            if (name == "color") style.set(name, value);
-        for (const auto& [name, value] : declarations)
-            if (name != "color") style.set(name, value);
-    }
-
-    Style style_of(xmlNode* node, const Style& parent)
-    {
-        Style style = parent.inherited();
-        apply_properties(node, style);
-        return style;
-    }
-
-    // A paint as the host's color; false when nothing is painted.
-    bool resolve_paint(const PaintValue& paint, HostColor& color)
-    {
-        switch (paint.kind) {
-        case PaintValue::Kind::None:
-        case PaintValue::Kind::Inherit:
-        case PaintValue::Kind::CurrentColor: return false;
-        case PaintValue::Kind::Registration: color = doc_->registration_color(); return true;
-        case PaintValue::Kind::Color: color = host_color(paint.color); return true;
-        case PaintValue::Kind::Url: break;
-        }
-        // Inkscape paints with a gradient of its own that links to the
-        // swatch: the swatch anywhere along the links is the color.
-        xmlNode* target = element_by_ref(paint.id);
-        {
-            std::unordered_set<xmlNode*> seen;
-            std::string id = paint.id;
-            for (xmlNode* link = target; ; ) {
-                if (auto named = named_colors_.find(id); named != named_colors_.end()) {
-                    color = named->second;
-                    return true;
-                }
-                if (!link || !seen.insert(link).second) break;
-                auto next = href(link);
-                if (!next) break;
-                id = std::string(trim(*next));
-                if (id.starts_with("#")) id.erase(0, 1);
-                link = element_by_ref(id);
-            }
-        }
-        // A gradient that is not a swatch prints as its first stop: the plate
-        // has no blends.  A pattern or a missing element takes the fallback.
-        if (target && (is_svg_element(target, "linearGradient") || is_svg_element(target, "radialGradient"))) {
-            if (xmlNode* stop = first_stop(target)) {
-                if (auto c = own_color(stop, false)) {
-                    color = host_color(*c);
-                    return true;
-                }
-            }
-        }
-        if (paint.has_fallback) {
-            color = host_color(paint.color);
-            return true;
-        }
-        return false;
-    }
-
-    HostPathStyle path_style(const Style& style, double line_scale)
-    {
-        HostPathStyle out{};
-        out.fill.color.kind = kHostNoneColor;
-        out.stroke.color.kind = kHostNoneColor;
-        out.fill_paint = resolve_paint(style.fill, out.fill.color);
-        out.stroke_paint = style.stroke_width > 0 && resolve_paint(style.stroke, out.stroke.color);
-        if (!out.fill_paint) out.fill.color.kind = kHostNoneColor;
-        if (!out.stroke_paint) out.stroke.color.kind = kHostNoneColor;
-        out.stroke.width = static_cast<HostReal>(style.stroke_width * line_scale);
-        const std::size_t dashes = std::min<std::size_t>(style.dashes.size(), kHostMaxDashes);
-        out.stroke.dash.count = static_cast<int32_t>(dashes);
-        for (std::size_t i = 0; i < dashes; ++i)
-            out.stroke.dash.array[i] = static_cast<HostReal>(style.dashes[i] * line_scale);
-        out.stroke.dash.offset = dashes ? static_cast<HostReal>(style.dash_offset * line_scale) : 0;
-        out.stroke.cap = style.cap;
-        out.stroke.join = style.join;
-        out.stroke.miter_limit = static_cast<HostReal>(style.miter_limit);
-        out.even_odd = style.even_odd;
-        out.resolution = 800;
-        if (out.fill_paint) swatches_->note_use(out.fill.color);
-        if (out.stroke_paint) swatches_->note_use(out.stroke.color);
-        return out;
-    }
-
-    // ---- Building art ------------------------------------------------------------
-    Art& make(HostArtType type, Art& container, xmlNode* node)
-    {
-        if (++art_count_ > kMaxArt) fail(node, "the file makes more than five million objects");
-        Art& art = doc_->make(type);
-        doc_->place(art, kHostPlaceInsideOnTop, &container);
-        return art;
-    }
-
-    void name_art(Art& art, xmlNode* node, const Style& style)
-    {
-        auto id = attribute(node, "id");
-        auto label = attribute(node, "label", kInkscapeNs);
-        if (id || label) {
-            art.name = label ? *label : *id;
-            file_->named.push_back({&art, id.value_or(""), label.value_or(""), line_of(node)});
-        }
-        if (style.display_none || !style.visible) art.attributes |= kHostArtHidden;
-        if (is_true(attribute(node, "insensitive", kSodipodiNs))) art.attributes |= kHostArtLocked;
-    }
-
-    static bool smooth(const Point& in, const Point& p, const Point& out)
-    {
-        const double ax = p.x - in.x, ay = p.y - in.y, bx = out.x - p.x, by = out.y - p.y;
-        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-        if (la < 1e-9 || lb < 1e-9) return false;
-        const double cross = (ax * by - ay * bx) / (la * lb);
-        const double dot = ax * bx + ay * by;
-        return dot > 0 && std::fabs(cross) < 1e-3;
-    }
-
-    void fill_path(Art& path, const Outline& outline)
-    {
-        path.closed = outline.closed;
-        path.segments.reserve(outline.anchors.size());
-        for (const auto& a : outline.anchors) {
-            HostPathSegment s{};
-            s.p = {static_cast<HostReal>(a.p.x), static_cast<HostReal>(a.p.y)};
-            s.in = {static_cast<HostReal>(a.in.x), static_cast<HostReal>(a.in.y)};
-            s.out = {static_cast<HostReal>(a.out.x), static_cast<HostReal>(a.out.y)};
-            s.corner = !smooth(a.in, a.p, a.out);
-            path.segments.push_back(s);
-        }
-    }
-
-    // A path, or a compound path of several, from outlines in user space.
-    Art* make_outlines(std::vector<Outline> outlines, const Affine& ctm, const HostPathStyle& style, Art& container,
-                       xmlNode* node)
-    {
-        std::erase_if(outlines, [](const Outline& o) { return o.anchors.size() < 2; });
-        if (outlines.empty()) return nullptr;
-        transform_outlines(outlines, ctm);
-        if (outlines.size() == 1) {
-            Art& path = make(kHostPathArt, container, node);
-            fill_path(path, outlines.front());
-            path.style = style;
-            return &path;
-        }
-        Art& compound = make(kHostCompoundPathArt, container, node);
-        compound.style = style;
-        for (const auto& outline : outlines) {
-            Art& path = make(kHostPathArt, compound, node);
-            fill_path(path, outline);
-            path.style = style;
-        }
-        return &compound;
-    }
-
-    double number_attribute(xmlNode* node, const char* name, const Style& style, double percent_of = 0,
-                            double fallback = 0)
-    {
-        auto text = attribute(node, name);
-        if (!text || trim(*text).empty()) return fallback;
-        auto length = parse_length(*text);
-        if (!length) fail(node, std::string("the ") + name + " \"" + *text + "\" is not a length");
-        return to_px(*length, style.font_size, percent_of);
-    }
-
-    Affine own_transform(xmlNode* node, const Affine& ctm)
-    {
-        auto text = attribute(node, "transform");
-        if (!text) return ctm;
-        Affine m;
-        std::string error;
-        if (!parse_transform(*text, m, error)) fail(node, error);
-        return ctm.after(m);
-    }
-
-    // The outlines of a shape element in its own user space; false for an
-    // element that is not a shape.
-    bool shape_outlines(xmlNode* node, const Style& style, std::vector<Outline>& outlines)
-    {
-        const std::string_view name = local_name(node);
-        std::string error;
-        const double vw = viewport_w_, vh = viewport_h_;
-        const double vd = std::sqrt((vw * vw + vh * vh) / 2);
-        if (name == "path") {
-            if (!parse_path_data(attribute(node, "d").value_or(""), outlines, error)) fail(node, error);
-        } else if (name == "rect") {
-            const double w = number_attribute(node, "width", style, vw), h = number_attribute(node, "height", style, vh);
-            if (w <= 0 || h <= 0) return true;
-            const double rx = attribute(node, "rx") ? number_attribute(node, "rx", style, vw) : -1;
-            const double ry = attribute(node, "ry") ? number_attribute(node, "ry", style, vh) : -1;
-            outlines.push_back(rect_outline(number_attribute(node, "x", style, vw), number_attribute(node, "y", style, vh),
-                                            w, h, rx, ry));
-        } else if (name == "circle") {
-            const double r = number_attribute(node, "r", style, vd);
-            if (r <= 0) return true;
-            outlines.push_back(ellipse_outline(number_attribute(node, "cx", style, vw),
-                                               number_attribute(node, "cy", style, vh), r, r));
-        } else if (name == "ellipse") {
-            const double rx = number_attribute(node, "rx", style, vw), ry = number_attribute(node, "ry", style, vh);
-            if (rx <= 0 || ry <= 0) return true;
-            outlines.push_back(ellipse_outline(number_attribute(node, "cx", style, vw),
-                                               number_attribute(node, "cy", style, vh), rx, ry));
-        } else if (name == "line") {
-            outlines.push_back(line_outline(
-                {number_attribute(node, "x1", style, vw), number_attribute(node, "y1", style, vh)},
-                {number_attribute(node, "x2", style, vw), number_attribute(node, "y2", style, vh)}));
-        } else if (name == "polyline" || name == "polygon") {
-            Outline outline;
-            if (!points_outline(attribute(node, "points").value_or(""), name == "polygon", outline, error))
-                fail(node, error);
-            outlines.push_back(std::move(outline));
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    // ---- The root, layers and the walk -----------------------------------------------
-    // The four numbers of a viewBox attribute; nothing when there is none.
-    std::optional<std::array<double, 4>> view_box(xmlNode* node)
-    {
-        auto text = attribute(node, "viewBox");
-        if (!text) return std::nullopt;
-        NumberScanner in(*text);
-        std::array<double, 4> v{};
-        in.skip_spaces();
-        for (double& x : v) {
-            if (!in.number(x)) fail(node, "the viewBox \"" + *text + "\" is not four numbers");
-            in.skip_separators();
-        }
-        if (v[2] <= 0 || v[3] <= 0) fail(node, "the viewBox has no area");
-        return v;
-    }
-
-    Affine viewport_map(xmlNode* node, double width, double height)
-    {
-        const auto box = view_box(node);
-        if (!box) return {};
-        const auto& v = *box;
-        std::string par = attribute(node, "preserveAspectRatio").value_or("xMidYMid meet");
-        std::istringstream words(par);
-        std::string align = "xMidYMid", mode = "meet";
-        words >> align;
-        if (align == "defer") words >> align;
-        words >> mode;
-        double sx = width / v[2], sy = height / v[3];
-        if (align != "none") {
-            const double s = mode == "slice" ? std::max(sx, sy) : std::min(sx, sy);
-            sx = sy = s;
-        }
-        double tx = -v[0] * sx, ty = -v[1] * sy;
-        if (align != "none") {
-            const double extra_x = width - v[2] * sx, extra_y = height - v[3] * sy;
-            if (align.find("xMid") != std::string::npos) tx += extra_x / 2;
-            if (align.find("xMax") != std::string::npos) tx += extra_x;
-            if (align.find("YMid") != std::string::npos) ty += extra_y / 2;
-            if (align.find("YMax") != std::string::npos) ty += extra_y;
-        }
-        return {sx, 0, 0, sy, tx, ty};
-    }
-
-    void read_root(xmlNode* root)
-    {
-        Style style;
-        style = style_of(root, style);
-        // The root's size in px; a missing size takes the view box's.
-        double vb_w = 0, vb_h = 0;
-        if (const auto box = view_box(root)) {
-            vb_w = (*box)[2];
-            vb_h = (*box)[3];
-        }
-        auto size = [&](const char* name, double from_view_box) {
-            auto text = attribute(root, name);
-            if (!text || trim(*text).empty()) return from_view_box > 0 ? from_view_box : (name[0] == 'w' ? 300.0 : 150.0);
-            auto length = parse_length(*text);
-            if (!length) fail(root, std::string("the ") + name + " \"" + *text + "\" is not a length");
-            if (length->unit == Unit::Percent) return from_view_box > 0 ? from_view_box * length->value / 100 : 0.0;
-            return to_px(*length, 16);
-        };
-        const double width_px = size("width", vb_w), height_px = size("height", vb_h);
-        if (!(width_px > 0) || !(height_px > 0) || !std::isfinite(width_px) || !std::isfinite(height_px))
-            fail(root, "the drawing has no size");
-        viewport_w_ = vb_w > 0 ? vb_w : width_px;
-        viewport_h_ = vb_h > 0 ? vb_h : height_px;
-
-        const double width_pt = px_to_pt(width_px), height_pt = px_to_pt(height_px);
-        doc_->page = {0, static_cast<HostReal>(height_pt), static_cast<HostReal>(width_pt), 0};
-        // User space to page: the view box into px, px into points, v flipped.
-        const Affine to_page{0.75, 0, 0, -0.75, 0, height_pt};
-        const Affine ctm = to_page.after(viewport_map(root, width_px, height_px));
-
-        read_ruler_units(root);
-
-        LayerState state;
-        for (xmlNode* child = root->children; child; child = child->next) {
-            if (!is_svg_element(child)) continue;
-            if (is_svg_element(child, "g") && attribute(child, "groupmode", kInkscapeNs).value_or("") == "layer") {
-                read_layer(child, style, ctm, state);
-            } else {
-                read_element(child, style, ctm, *doc_->current_layer().root, 0);
-                // Definitions and the like make no art and leave the first
-                // layer free for the file's first layer.
-                if (doc_->current_layer().root->first_child) state.initial_used = true;
-            }
-        }
-        choose_current_layer();
-    }
-
-    void read_ruler_units(xmlNode* root)
-    {
-        if (options_.ruler_units) {
-            doc_->set_ruler_units(*options_.ruler_units);
-            return;
-        }
-        if (namedview_) {
-            if (auto units = attribute(namedview_, "document-units", kInkscapeNs))
-                if (auto code = ruler_units_named(trim(*units))) {
-                    doc_->set_ruler_units(*code);
-                    return;
-                }
-        }
-        if (auto width = attribute(root, "width")) {
-            std::string_view text = trim(*width);
-            std::size_t i = text.size();
-            while (i > 0 && std::isalpha(static_cast<unsigned char>(text[i - 1]))) --i;
-            if (auto code = ruler_units_named(text.substr(i))) doc_->set_ruler_units(*code);
-        }
-    }
-
-    struct LayerState {
-        bool initial_used = false;
-        bool initial_named = false;
-    };
-
-    void read_layer(xmlNode* node, const Style& parent, const Affine& ctm, LayerState& state)
-    {
-        const Style style = style_of(node, parent);
-        std::string name = attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or("Layer"));
-        simhost::Layer* layer = nullptr;
-        if (!state.initial_used && !state.initial_named) {
-            layer = &doc_->current_layer();
-            layer->name = std::move(name);
-            state.initial_named = true;
-        } else {
-            layer = &doc_->add_layer(std::move(name));
-        }
-        state.initial_used = true;
-        layer->hidden = style.display_none || !style.visible;
-        layer->locked = is_true(attribute(node, "insensitive", kSodipodiNs));
-        if (auto id = attribute(node, "id")) layer_ids_.emplace(*id, layer);
-        doc_->set_current_layer(*layer);
-        const Affine inner = own_transform(node, ctm);
-        read_children(node, style, inner, *layer->root, 0);
-    }
-
-    void choose_current_layer()
-    {
-        if (namedview_)
-            if (auto id = attribute(namedview_, "current-layer", kInkscapeNs))
-                if (auto it = layer_ids_.find(*id); it != layer_ids_.end()) {
-                    doc_->set_current_layer(*it->second);
-                    return;
-                }
-        auto& layers = doc_->layers();
-        for (auto it = layers.rbegin(); it != layers.rend(); ++it)
-            if (!(*it)->locked && !(*it)->hidden) {
-                doc_->set_current_layer(**it);
-                return;
-            }
-        doc_->set_current_layer(*layers.back());
-    }
-
-    void read_children(xmlNode* node, const Style& style, const Affine& ctm, Art& container, int use_depth)
-    {
-        for (xmlNode* child = node->children; child; child = child->next)
-            if (is_svg_element(child)) read_element(child, style, ctm, container, use_depth);
-    }
-
-    // A clip-path reference of an element, as the geometry that clips it.
-    Art* make_clip(xmlNode* node, const Style& style, const Affine& ctm, Art& container, int use_depth)
-    {
-        if (style.clip_path.empty() || style.clip_path == "none") return nullptr;
-        auto paint = parse_paint(style.clip_path);
-        if (!paint || paint->kind != PaintValue::Kind::Url) fail(node, "the clip-path \"" + style.clip_path + "\" cannot be read");
-        xmlNode* clip = element_by_ref(paint->id);
-        if (!clip || !is_svg_element(clip, "clipPath")) return nullptr; // SVG draws the element unclipped
-        if (attribute(clip, "clipPathUnits").value_or("") == "objectBoundingBox")
-            fail(clip, "clip paths in objectBoundingBox units are not supported");
-        const Affine clip_ctm = own_transform(clip, ctm);
-        std::vector<Outline> all;
-        bool even_odd = false;
-        collect_clip_outlines(clip, style, clip_ctm, all, even_odd, use_depth);
-        HostPathStyle clip_style{};
-        clip_style.fill.color.kind = kHostNoneColor;
-        clip_style.stroke.color.kind = kHostNoneColor;
-        clip_style.stroke.width = 1;
-        clip_style.stroke.miter_limit = 4;
-        clip_style.resolution = 800;
-        clip_style.clip = true;
-        clip_style.even_odd = even_odd;
-        Art* member = make_outlines(std::move(all), {}, clip_style, container, clip);
-        if (!member) {
-            // A clip with no area hides everything it clips: an empty closed path.
-            Art& path = make(kHostPathArt, container, clip);
-            path.style = clip_style;
-            path.closed = true;
-            HostPathSegment s{};
-            s.p = s.in = s.out = {static_cast<HostReal>(ctm.e), static_cast<HostReal>(ctm.f)};
-            s.corner = true;
-            path.segments = {s, s};
-            member = &path;
-        }
-        return member;
-    }
-
-    void collect_clip_outlines(xmlNode* clip, const Style& parent, const Affine& ctm, std::vector<Outline>& all,
-                               bool& even_odd, int use_depth)
-    {
-        for (xmlNode* child = clip->children; child; child = child->next) {
-            if (!is_svg_element(child)) continue;
-            const Style style = style_of(child, parent);
-            if (style.display_none) continue;
-            Affine m = own_transform(child, ctm);
-            xmlNode* shape = child;
-            if (is_svg_element(child, "use")) {
-                if (use_depth >= kMaxUseDepth) fail(child, "<use> nested too deep");
-                shape = element_by_ref(href(child).value_or(""));
-                if (!shape) continue;
-                m = m.after(Affine::translate(number_attribute(child, "x", style), number_attribute(child, "y", style)));
-                m = own_transform(shape, m);
-            }
-            std::vector<Outline> outlines;
-            const Style shape_style = shape == child ? style : style_of(shape, style);
-            if (!shape_outlines(shape, shape_style, outlines)) continue;
-            transform_outlines(outlines, m);
-            even_odd = even_odd || shape_style.clip_even_odd;
-            for (auto& o : outlines) all.push_back(std::move(o));
-        }
-    }
-
-    void read_element(xmlNode* node, const Style& parent, const Affine& parent_ctm, Art& container, int use_depth)
-    {
-        const std::string_view name = local_name(node);
-        static const std::unordered_set<std::string_view> skipped = {
-            "defs", "clipPath", "mask", "symbol", "linearGradient", "radialGradient", "pattern", "marker",
-            "style", "title", "desc", "metadata", "filter", "solidColor", "solidcolor", "font", "font-face",
-            "script", "cursor", "view", "animate", "set", "animateTransform", "animateMotion", "foreignObject"};
-        if (skipped.count(name)) return;
-
-        const Style style = style_of(node, parent);
-        const Affine ctm = own_transform(node, parent_ctm);
-
-        // An element with a clip path becomes a clipping group: what it
-        // draws, then the clip on top.
-        const bool clipped = !style.clip_path.empty() && style.clip_path != "none";
-        Art* target = &container;
-        Art* clip_group = nullptr;
-        if (clipped) {
-            clip_group = &make(kHostGroupArt, container, node);
-            clip_group->clipped = true;
-            target = clip_group;
-        }
-
-        if (name == "g" || name == "a" || name == "switch" || name == "svg") {
-            Art& group = clip_group ? *clip_group : make(kHostGroupArt, container, node);
-            name_art(group, node, style);
-            Affine inner = ctm;
-            if (name == "svg") {
-                const double x = number_attribute(node, "x", style, viewport_w_);
-                const double y = number_attribute(node, "y", style, viewport_h_);
-                const double w = number_attribute(node, "width", style, viewport_w_, viewport_w_);
-                const double h = number_attribute(node, "height", style, viewport_h_, viewport_h_);
-                inner = ctm.after(Affine::translate(x, y)).after(viewport_map(node, w, h));
-            }
-            if (name == "switch") {
-                for (xmlNode* child = node->children; child; child = child->next)
-                    if (is_svg_element(child)) {
-                        read_element(child, style, inner, group, use_depth);
-                        break;
-                    }
-            } else {
-                read_children(node, style, inner, group, use_depth);
-            }
-        } else if (name == "use") {
-            xmlNode* ref = element_by_ref(href(node).value_or(""));
-            if (!ref) return;
-            if (use_depth >= kMaxUseDepth) fail(node, "<use> nested too deep, or referring to itself");
-            for (xmlNode* up = node; up; up = up->parent)
-                if (up == ref) fail(node, "<use> refers to an element that holds it");
-            Art& group = clip_group ? *clip_group : make(kHostGroupArt, container, node);
-            name_art(group, node, style);
-            const Affine at = ctm.after(Affine::translate(number_attribute(node, "x", style, viewport_w_),
-                                                          number_attribute(node, "y", style, viewport_h_)));
-            if (is_svg_element(ref, "symbol")) {
-                const Style symbol_style = style_of(ref, style);
-                const double w = number_attribute(node, "width", style, viewport_w_, viewport_w_);
-                const double h = number_attribute(node, "height", style, viewport_h_, viewport_h_);
-                read_children(ref, symbol_style, at.after(viewport_map(ref, w, h)), group, use_depth + 1);
-            } else {
-                read_element(ref, style, at, group, use_depth + 1);
-            }
-        } else if (name == "text") {
-            if (auto spec = read_text_element(node, style, ctm, [this](const PaintValue& paint, HostColor& color) {
-                    const bool painted = resolve_paint(paint, color);
-                    if (painted) swatches_->note_use(color);
-                    return painted;
-                }, [this](xmlNode* n, const Style& p) { return style_of(n, p); })) {
-                if (++art_count_ > kMaxArt) fail(node, "the file makes more than five million objects");
-                Art& text = make_text_art(*doc_, *spec, *target);
-                name_art(text, node, style);
-            }
-        } else if (name == "image") {
-            const double x = number_attribute(node, "x", style, viewport_w_);
-            const double y = number_attribute(node, "y", style, viewport_h_);
-            const double w = number_attribute(node, "width", style, viewport_w_);
-            const double h = number_attribute(node, "height", style, viewport_h_);
-            if (w > 0 && h > 0) {
-                Art& image = make(kHostPlacedArt, *target, node);
-                name_art(image, node, style);
-                auto data = std::make_shared<simhost::PlacedData>();
-                data->href = href(node).value_or("");
-                const Affine unit = ctm.after(Affine{w, 0, 0, -h, x, y + h});
-                data->matrix = {static_cast<HostReal>(unit.a), static_cast<HostReal>(unit.b),
-                                static_cast<HostReal>(unit.c), static_cast<HostReal>(unit.d),
-                                static_cast<HostReal>(unit.e), static_cast<HostReal>(unit.f)};
-                data->width = static_cast<HostReal>(w * ctm.line_scale());
-                data->height = static_cast<HostReal>(h * ctm.line_scale());
-                image.placed = std::move(data);
-            }
-        } else {
-            std::vector<Outline> outlines;
-            if (!shape_outlines(node, style, outlines)) {
-                // An element this reader does not draw (a foreign one).
-                if (clip_group) doc_->dispose(*clip_group);
-                return;
-            }
-            if (Art* art = make_outlines(std::move(outlines), ctm, path_style(style, ctm.line_scale()), *target, node))
-                name_art(*art, node, style);
-        }
-
-        if (clip_group) make_clip(node, style, ctm, *clip_group, use_depth);
-    }
-
-    std::string source_;
-    SvgReadOptions options_;
-    Document* doc_ = nullptr;
-    LabelFile* file_ = nullptr;
-    std::unique_ptr<SwatchTable> swatches_;
-    std::unordered_map<std::string, xmlNode*> ids_;
-    std::unordered_map<std::string, HostColor> named_colors_;
-    std::unordered_map<std::string, simhost::Layer*> layer_ids_;
-    StyleSheet sheet_;
-    xmlNode* namedview_ = nullptr;
-    double viewport_w_ = 0, viewport_h_ = 0;
-    std::size_t art_count_ = 0;
-};
+std::string where(const std::string& source, long line)
+{
+    return line > 0 ? source + ":" + std::to_string(line) + ": " : source + ": ";
+}
 
 } // namespace
 
 LabelFile read_svg(std::string_view text, const std::string& source, const SvgReadOptions& options)
 {
-    Reader reader(source, options);
-    return reader.read(text);
+    XmlTree tree(text, source);
+    try {
+        return read_label(tree.root(), source, options);
+    } catch (const ElementError& error) {
+        throw FormatError(where(source, error.line()) + error.what());
+    }
 }
 
 LabelFile read_svg_file(const std::filesystem::path& file, const SvgReadOptions& options)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formats/svg_in/number_scanner.h"
+#include "formats/svg_in/white_space.h"
 
 namespace formats::svg {
 
@@ -59,13 +60,6 @@ constexpr NamedColor kNamedColors[] = {
     {"turquoise", 0x40e0d0}, {"violet", 0xee82ee}, {"wheat", 0xf5deb3}, {"white", 0xffffff},
     {"whitesmoke", 0xf5f5f5}, {"yellow", 0xffff00}, {"yellowgreen", 0x9acd32},
 };
-
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && is_svg_space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_svg_space(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 std::string lower(std::string_view s)
 {

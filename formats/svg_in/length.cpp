@@ -1,6 +1,7 @@
 #include "formats/svg_in/length.h"
 
 #include "formats/svg_in/number_scanner.h"
+#include "formats/svg_in/white_space.h"
 
 namespace formats::svg {
 
@@ -10,8 +11,7 @@ std::optional<Length> parse_length(std::string_view text)
     in.skip_spaces();
     Length length;
     if (!in.number(length.value)) return std::nullopt;
-    std::string_view unit = in.rest();
-    while (!unit.empty() && is_svg_space(unit.back())) unit.remove_suffix(1);
+    const std::string_view unit = trim_end(in.rest());
     struct Name { std::string_view text; Unit unit; };
     static constexpr Name names[] = {{"", Unit::None}, {"px", Unit::Px}, {"pt", Unit::Pt}, {"pc", Unit::Pc},
                                      {"mm", Unit::Mm}, {"cm", Unit::Cm}, {"in", Unit::In}, {"em", Unit::Em},

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-namespace formats::svg {
+#include "formats/svg_in/white_space.h"
 
-bool is_svg_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+namespace formats::svg {
 
 void NumberScanner::skip_spaces()
 {

@@ -30,6 +30,4 @@ private:
     std::size_t pos_ = 0;
 };
 
-bool is_svg_space(char c);
-
 } // namespace formats::svg

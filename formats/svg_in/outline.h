@@ -36,9 +36,6 @@ public:
     void close_path();
 
     Point current() const { return current_; }
-    // The figure start, where the pen goes on close_path.
-    Point figure_start() const { return start_; }
-    bool has_figure() const { return open_; }
     std::vector<Outline> take();
 
 private:

@@ -5,17 +5,11 @@
 
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/number_scanner.h"
+#include "formats/svg_in/white_space.h"
 
 namespace formats::svg {
 
 namespace {
-
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && is_svg_space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_svg_space(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool parse_dashes(std::string_view text, double font_size, std::vector<double>& dashes)
 {
@@ -108,8 +102,6 @@ void Style::set(std::string_view name, std::string_view raw)
             const double parent = font_size;
             font_size = length->unit == Unit::Percent ? parent * length->value / 100 : to_px(*length, parent);
         }
-    } else if (name == "font-family") {
-        font_family = std::string(value);
     } else if (name == "text-anchor") {
         if (value == "start") text_anchor = 0;
         else if (value == "middle") text_anchor = 1;
@@ -161,7 +153,7 @@ bool is_presentation_attribute(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
-        "font-family", "text-anchor", "clip-path", "stop-color", "solid-color"};
+        "text-anchor", "clip-path", "stop-color", "solid-color"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

@@ -25,7 +25,6 @@ struct Style {
     bool clip_even_odd = false;
     bool visible = true;
     double font_size = 16;                                   // px
-    std::string font_family;
     int text_anchor = 0;                                     // 0 start, 1 middle, 2 end
 
     // Not inherited.

@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "formats/svg_in/number_scanner.h"
 #include "formats/svg_in/style.h"
+#include "formats/svg_in/white_space.h"
 
 namespace formats::svg {
 
 namespace {
-
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && is_svg_space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_svg_space(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; }
 
@@ -91,7 +84,7 @@ std::vector<std::pair<std::string, std::string>> StyleSheet::declarations_for(st
             bool found = false;
             std::string_view rest = classes;
             while (!rest.empty() && !found) {
-                while (!rest.empty() && is_svg_space(rest.front())) rest.remove_prefix(1);
+                rest = trim_start(rest);
                 std::size_t n = 0;
                 while (n < rest.size() && !is_svg_space(rest[n])) ++n;
                 found = rest.substr(0, n) == wanted;

@@ -4,6 +4,7 @@
 
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/number_scanner.h"
+#include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/text_data.h"
 
@@ -54,14 +55,10 @@ struct Collector {
         TextRunSpec run;
         run.characters = std::move(text);
         run.size = style.font_size * line_scale;
-        run.style.fill.color.kind = kHostNoneColor;
-        run.style.stroke.color.kind = kHostNoneColor;
+        run.style = simhost::blank_path_style();
         run.style.fill_paint = resolve(style.fill, run.style.fill.color);
         run.style.stroke_paint = style.stroke_width > 0 && resolve(style.stroke, run.style.stroke.color);
-        if (!run.style.stroke_paint) run.style.stroke.color.kind = kHostNoneColor;
         run.style.stroke.width = static_cast<HostReal>(style.stroke_width * line_scale);
-        run.style.stroke.miter_limit = 4;
-        run.style.resolution = 800;
         if (!runs.empty() && runs.back().size == run.size &&
             std::memcmp(&runs.back().style, &run.style, sizeof run.style) == 0) {
             runs.back().characters += run.characters;

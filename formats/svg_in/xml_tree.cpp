@@ -96,6 +96,12 @@ std::optional<std::string> attribute(const xmlNode* node, const char* name, cons
     return out;
 }
 
+bool flag_attribute(const xmlNode* node, const char* name, const char* ns)
+{
+    const auto value = attribute(node, name, ns);
+    return value && (*value == "true" || *value == "1");
+}
+
 std::optional<std::string> href(const xmlNode* node)
 {
     if (auto plain = attribute(node, "href")) return plain;

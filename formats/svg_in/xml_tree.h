@@ -40,6 +40,8 @@ std::string_view local_name(const xmlNode* node);
 
 // An attribute without namespace, or in the namespace given.
 std::optional<std::string> attribute(const xmlNode* node, const char* name, const char* ns = nullptr);
+// A flag attribute that is set: "true" or "1".
+bool flag_attribute(const xmlNode* node, const char* name, const char* ns = nullptr);
 // href or xlink:href.
 std::optional<std::string> href(const xmlNode* node);
 // The text content of node and its descendants.

@@ -35,11 +35,7 @@ Art& Document::make(HostArtType type)
     Art& art = arena_.emplace_back();
     art.type = type;
     art.document = this;
-    art.style.fill.color.kind = kHostNoneColor;
-    art.style.stroke.color.kind = kHostNoneColor;
-    art.style.stroke.width = 1;
-    art.style.stroke.miter_limit = 4;
-    art.style.resolution = 800;
+    art.style = blank_path_style();
     return art;
 }
 

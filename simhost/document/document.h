@@ -14,19 +14,30 @@
 
 namespace simhost {
 
+// A style that paints nothing, with the stroke settings a painted stroke
+// would start from (1 point, miter limit 4) and the usual flatness.  New art
+// has it; every other style is made from it.
+inline HostPathStyle blank_path_style()
+{
+    HostPathStyle style{};
+    style.fill.color.kind = kHostNoneColor;
+    style.stroke.color.kind = kHostNoneColor;
+    style.stroke.width = 1;
+    style.stroke.miter_limit = 4;
+    style.resolution = 800;
+    return style;
+}
+
 // The paint style a new document starts with: a white fill and a black
 // stroke of 1 point, both painted.
 inline HostPathStyle default_shape_style()
 {
-    HostPathStyle style{};
+    HostPathStyle style = blank_path_style();
     style.fill_paint = true;
     style.fill.color.kind = kHostFourColor;
     style.stroke_paint = true;
     style.stroke.color.kind = kHostFourColor;
     style.stroke.color.c.four.black = 1;
-    style.stroke.width = 1;
-    style.stroke.miter_limit = 4;
-    style.resolution = 800;
     return style;
 }
 

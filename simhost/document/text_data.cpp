@@ -27,15 +27,10 @@ TextRunData* TextData::run(const Art* art)
 
 HostPathStyle default_text_paint()
 {
-    HostPathStyle paint{};
+    HostPathStyle paint = blank_path_style();
     paint.fill_paint = true;
     paint.fill.color.kind = kHostFourColor;
     paint.fill.color.c.four = {0, 0, 0, 1};
-    paint.stroke_paint = false;
-    paint.stroke.color.kind = kHostNoneColor;
-    paint.stroke.width = 1;
-    paint.stroke.miter_limit = 4;
-    paint.resolution = 800;
     return paint;
 }
 

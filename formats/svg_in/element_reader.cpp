@@ -1,0 +1,198 @@
+#include "formats/svg_in/element_reader.h"
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "formats/svg_in/attribute_values.h"
+#include "formats/svg_in/element_error.h"
+#include "formats/svg_in/host_path_style.h"
+#include "formats/svg_in/outline.h"
+#include "formats/svg_in/read_limits.h"
+#include "formats/svg_in/shape_elements.h"
+#include "formats/svg_in/text_element.h"
+#include "formats/svg_in/xml_tree.h"
+#include "simhost/document/placed_data.h"
+
+namespace formats::svg {
+
+// One element as it is read: its computed style and user space, the
+// container it draws into and, when it has a clip path, its clipping group.
+struct ElementReader::Element {
+    xmlNode* node;
+    const Style& style;
+    const Affine& ctm;
+    simhost::Art& container;
+    simhost::Art* clip_group;
+    int use_depth;
+
+    // Where its art goes: into its clipping group, else the container.
+    simhost::Art& target() const { return clip_group ? *clip_group : container; }
+};
+
+namespace {
+
+// The unit square, v upward as on the page, onto the image's box.
+std::shared_ptr<simhost::PlacedData> placed_image(xmlNode* node, const Affine& ctm, double x, double y, double w,
+                                                  double h)
+{
+    auto data = std::make_shared<simhost::PlacedData>();
+    data->href = href(node).value_or("");
+    const Affine unit = ctm.after(Affine{w, 0, 0, -h, x, y + h});
+    data->matrix = {static_cast<HostReal>(unit.a), static_cast<HostReal>(unit.b), static_cast<HostReal>(unit.c),
+                    static_cast<HostReal>(unit.d), static_cast<HostReal>(unit.e), static_cast<HostReal>(unit.f)};
+    data->width = static_cast<HostReal>(w * ctm.line_scale());
+    data->height = static_cast<HostReal>(h * ctm.line_scale());
+    return data;
+}
+
+} // namespace
+
+bool ElementReader::makes_no_art(std::string_view name)
+{
+    static const std::unordered_set<std::string_view> names = {
+        "defs", "clipPath", "mask", "symbol", "linearGradient", "radialGradient", "pattern", "marker",
+        "style", "title", "desc", "metadata", "filter", "solidColor", "solidcolor", "font", "font-face",
+        "script", "cursor", "view", "animate", "set", "animateTransform", "animateMotion", "foreignObject"};
+    return names.contains(name);
+}
+
+// Any other element is read as a shape, or found not to be one.
+ElementReader::Read ElementReader::reader_for(std::string_view name)
+{
+    static const std::unordered_map<std::string_view, Read> readers = {
+        {"g", &ElementReader::read_group},         {"a", &ElementReader::read_group},
+        {"switch", &ElementReader::read_switch},   {"svg", &ElementReader::read_nested_svg},
+        {"use", &ElementReader::read_use},         {"text", &ElementReader::read_text},
+        {"image", &ElementReader::read_image}};
+    const auto found = readers.find(name);
+    return found == readers.end() ? &ElementReader::read_shape : found->second;
+}
+
+void ElementReader::read_element(xmlNode* node, const Style& parent, const Affine& parent_ctm,
+                                 simhost::Art& container, int use_depth)
+{
+    const std::string_view name = local_name(node);
+    if (makes_no_art(name)) return;
+    const Style style = cascade_.style_of(node, parent);
+    const Affine ctm = own_transform(node, parent_ctm);
+    simhost::Art* clip_group = has_clip_path(style) ? &clipping_group(container, node) : nullptr;
+    const Element element{node, style, ctm, container, clip_group, use_depth};
+    const bool clip_applies = (this->*reader_for(name))(element);
+    if (clip_applies && clip_group) clips_.add_clip(node, style, ctm, *clip_group, use_depth);
+}
+
+void ElementReader::read_children(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& container,
+                                  int use_depth)
+{
+    for (xmlNode* child = node->children; child; child = child->next)
+        if (is_svg_element(child)) read_element(child, style, ctm, container, use_depth);
+}
+
+simhost::Art& ElementReader::clipping_group(simhost::Art& container, xmlNode* node)
+{
+    simhost::Art& group = art_.make(kHostGroupArt, container, node);
+    group.clipped = true;
+    return group;
+}
+
+// The group an element reads its content into: its clipping group when it
+// has one, else a new group.
+simhost::Art& ElementReader::own_group(const Element& element)
+{
+    simhost::Art& group = element.clip_group ? *element.clip_group
+                                             : art_.make(kHostGroupArt, element.container, element.node);
+    art_.name(group, element.node, element.style);
+    return group;
+}
+
+bool ElementReader::read_group(const Element& element)
+{
+    read_children(element.node, element.style, element.ctm, own_group(element), element.use_depth);
+    return true;
+}
+
+// The first child alone: no condition of a switch is tested.
+bool ElementReader::read_switch(const Element& element)
+{
+    simhost::Art& group = own_group(element);
+    for (xmlNode* child = element.node->children; child; child = child->next)
+        if (is_svg_element(child)) {
+            read_element(child, element.style, element.ctm, group, element.use_depth);
+            break;
+        }
+    return true;
+}
+
+bool ElementReader::read_nested_svg(const Element& element)
+{
+    simhost::Art& group = own_group(element);
+    const Affine inner = nested_svg_space(element.node, element.style, viewport_, element.ctm);
+    read_children(element.node, element.style, inner, group, element.use_depth);
+    return true;
+}
+
+bool ElementReader::read_use(const Element& element)
+{
+    xmlNode* node = element.node;
+    const Style& style = element.style;
+    xmlNode* ref = index_.element_by_ref(href(node).value_or(""));
+    if (!ref) return false;
+    if (element.use_depth >= kMaxUseDepth) fail(node, "<use> nested too deep, or referring to itself");
+    for (xmlNode* up = node; up; up = up->parent)
+        if (up == ref) fail(node, "<use> refers to an element that holds it");
+    simhost::Art& group = own_group(element);
+    const Affine at = element.ctm.after(Affine::translate(length_attribute(node, "x", style, viewport_.width),
+                                                          length_attribute(node, "y", style, viewport_.height)));
+    if (is_svg_element(ref, "symbol")) {
+        const Style symbol_style = cascade_.style_of(ref, style);
+        read_children(ref, symbol_style, at.after(symbol_map(node, ref, style, viewport_)), group,
+                      element.use_depth + 1);
+    } else {
+        read_element(ref, style, at, group, element.use_depth + 1);
+    }
+    return true;
+}
+
+bool ElementReader::read_text(const Element& element)
+{
+    const auto spec = read_text_element(
+        element.node, element.style, element.ctm,
+        [this](const PaintValue& paint, HostColor& color) { return paints_.use(paint, color); },
+        [this](xmlNode* node, const Style& parent) { return cascade_.style_of(node, parent); });
+    if (spec) art_.name(art_.make_text(*spec, element.target(), element.node), element.node, element.style);
+    return true;
+}
+
+bool ElementReader::read_image(const Element& element)
+{
+    xmlNode* node = element.node;
+    const double x = length_attribute(node, "x", element.style, viewport_.width);
+    const double y = length_attribute(node, "y", element.style, viewport_.height);
+    const double w = length_attribute(node, "width", element.style, viewport_.width);
+    const double h = length_attribute(node, "height", element.style, viewport_.height);
+    if (w > 0 && h > 0) {
+        simhost::Art& image = art_.make(kHostPlacedArt, element.target(), node);
+        art_.name(image, node, element.style);
+        image.placed = placed_image(node, element.ctm, x, y, w, h);
+    }
+    return true;
+}
+
+bool ElementReader::read_shape(const Element& element)
+{
+    std::vector<Outline> outlines;
+    if (!shape_outlines(element.node, element.style, viewport_, outlines)) {
+        // An element this reader does not draw (a foreign one).
+        if (element.clip_group) art_.document().dispose(*element.clip_group);
+        return false;
+    }
+    const HostPathStyle style = host_path_style(element.style, element.ctm.line_scale(), paints_);
+    if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, element.target(), element.node))
+        art_.name(*art, element.node, element.style);
+    return true;
+}
+
+} // namespace formats::svg

@@ -1,0 +1,28 @@
+#include "formats/svg_in/host_path_style.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "simhost/document/document.h"
+
+namespace formats::svg {
+
+HostPathStyle host_path_style(const Style& style, double line_scale, PaintServers& paints)
+{
+    HostPathStyle out = simhost::blank_path_style();
+    out.fill_paint = paints.use(style.fill, out.fill.color);
+    out.stroke_paint = style.stroke_width > 0 && paints.use(style.stroke, out.stroke.color);
+    out.stroke.width = static_cast<HostReal>(style.stroke_width * line_scale);
+    const std::size_t dashes = std::min<std::size_t>(style.dashes.size(), kHostMaxDashes);
+    out.stroke.dash.count = static_cast<int32_t>(dashes);
+    for (std::size_t i = 0; i < dashes; ++i)
+        out.stroke.dash.array[i] = static_cast<HostReal>(style.dashes[i] * line_scale);
+    out.stroke.dash.offset = dashes ? static_cast<HostReal>(style.dash_offset * line_scale) : 0;
+    out.stroke.cap = style.cap;
+    out.stroke.join = style.join;
+    out.stroke.miter_limit = static_cast<HostReal>(style.miter_limit);
+    out.even_odd = style.even_odd;
+    return out;
+}
+
+} // namespace formats::svg

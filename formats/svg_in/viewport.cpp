@@ -1,0 +1,121 @@
+#include "formats/svg_in/viewport.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "formats/svg_in/attribute_values.h"
+#include "formats/svg_in/element_error.h"
+#include "formats/svg_in/length.h"
+#include "formats/svg_in/number_scanner.h"
+#include "formats/svg_in/white_space.h"
+#include "formats/svg_in/xml_tree.h"
+
+namespace formats::svg {
+
+namespace {
+
+// The four numbers of a viewBox attribute; nothing when there is none.
+std::optional<std::array<double, 4>> view_box(xmlNode* node)
+{
+    auto text = attribute(node, "viewBox");
+    if (!text) return std::nullopt;
+    NumberScanner in(*text);
+    std::array<double, 4> v{};
+    in.skip_spaces();
+    for (double& x : v) {
+        if (!in.number(x)) fail(node, "the viewBox \"" + *text + "\" is not four numbers");
+        in.skip_separators();
+    }
+    if (v[2] <= 0 || v[3] <= 0) fail(node, "the viewBox has no area");
+    return v;
+}
+
+// One of the root's width and height in px; from_view_box is the view
+// box's, 0 when there is none.
+double root_size(xmlNode* root, const char* name, double from_view_box, double fallback)
+{
+    auto text = attribute(root, name);
+    if (!text || trim(*text).empty()) return from_view_box > 0 ? from_view_box : fallback;
+    auto length = parse_length(*text);
+    if (!length) fail(root, std::string("the ") + name + " \"" + *text + "\" is not a length");
+    if (length->unit == Unit::Percent) return from_view_box > 0 ? from_view_box * length->value / 100 : 0.0;
+    return to_px(*length, 16);
+}
+
+struct AspectRatio {
+    std::string align = "xMidYMid", mode = "meet";
+};
+
+AspectRatio preserve_aspect_ratio(xmlNode* node)
+{
+    std::istringstream words(attribute(node, "preserveAspectRatio").value_or("xMidYMid meet"));
+    AspectRatio ratio;
+    words >> ratio.align;
+    if (ratio.align == "defer") words >> ratio.align;
+    words >> ratio.mode;
+    return ratio;
+}
+
+} // namespace
+
+double Viewport::diagonal() const { return std::sqrt((width * width + height * height) / 2); }
+
+RootViewport root_viewport(xmlNode* root)
+{
+    double vb_w = 0, vb_h = 0;
+    if (const auto box = view_box(root)) {
+        vb_w = (*box)[2];
+        vb_h = (*box)[3];
+    }
+    RootViewport out;
+    out.width_px = root_size(root, "width", vb_w, 300);
+    out.height_px = root_size(root, "height", vb_h, 150);
+    if (!(out.width_px > 0) || !(out.height_px > 0) || !std::isfinite(out.width_px) || !std::isfinite(out.height_px))
+        fail(root, "the drawing has no size");
+    out.user = {vb_w > 0 ? vb_w : out.width_px, vb_h > 0 ? vb_h : out.height_px};
+    return out;
+}
+
+Affine viewport_map(xmlNode* node, double width, double height)
+{
+    const auto box = view_box(node);
+    if (!box) return {};
+    const auto& v = *box;
+    const AspectRatio ratio = preserve_aspect_ratio(node);
+    double sx = width / v[2], sy = height / v[3];
+    if (ratio.align != "none") {
+        const double s = ratio.mode == "slice" ? std::max(sx, sy) : std::min(sx, sy);
+        sx = sy = s;
+    }
+    double tx = -v[0] * sx, ty = -v[1] * sy;
+    if (ratio.align != "none") {
+        const double extra_x = width - v[2] * sx, extra_y = height - v[3] * sy;
+        if (ratio.align.find("xMid") != std::string::npos) tx += extra_x / 2;
+        if (ratio.align.find("xMax") != std::string::npos) tx += extra_x;
+        if (ratio.align.find("YMid") != std::string::npos) ty += extra_y / 2;
+        if (ratio.align.find("YMax") != std::string::npos) ty += extra_y;
+    }
+    return {sx, 0, 0, sy, tx, ty};
+}
+
+Affine nested_svg_space(xmlNode* svg, const Style& style, const Viewport& viewport, const Affine& ctm)
+{
+    const double x = length_attribute(svg, "x", style, viewport.width);
+    const double y = length_attribute(svg, "y", style, viewport.height);
+    const double w = length_attribute(svg, "width", style, viewport.width, viewport.width);
+    const double h = length_attribute(svg, "height", style, viewport.height, viewport.height);
+    return ctm.after(Affine::translate(x, y)).after(viewport_map(svg, w, h));
+}
+
+Affine symbol_map(xmlNode* use, xmlNode* symbol, const Style& use_style, const Viewport& viewport)
+{
+    const double w = length_attribute(use, "width", use_style, viewport.width, viewport.width);
+    const double h = length_attribute(use, "height", use_style, viewport.height, viewport.height);
+    return viewport_map(symbol, w, h);
+}
+
+} // namespace formats::svg
