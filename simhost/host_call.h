@@ -104,19 +104,6 @@ template <typename... Args> HostErr enter(std::string_view op, const std::tuple<
 
 } // namespace detail
 
-// Records the call and answers the code it must fail with (0 to go on).
-template <typename... Args> HostErr enter(std::string_view op, const Args&... args)
-{
-    SimHost& host = SimHost::current();
-    if (host.journal.enabled()) {
-        std::string text;
-        bool first = true;
-        ((text += first ? "" : ", ", first = false, detail::describe(text, args)), ...);
-        host.journal.record(op, std::move(text));
-    }
-    return host.faults.check(op);
-}
-
 // Runs body, turning any exception into the host's error code.
 template <typename Body> HostErr guarded(Body&& body) noexcept
 {
