@@ -102,8 +102,6 @@ template <typename... Args> HostErr enter(std::string_view op, const std::tuple<
     return host.faults.check(op);
 }
 
-} // namespace detail
-
 // Runs body, turning any exception into the host's error code.
 template <typename Body> HostErr guarded(Body&& body) noexcept
 {
@@ -126,6 +124,8 @@ template <typename T, typename Body> T guarded_value(T fallback, Body&& body) no
     }
 }
 
+} // namespace detail
+
 // A call that answers an error code: the planned fault's code, else body's;
 // an exception answers out of memory for std::bad_alloc and the general
 // error for anything else.
@@ -133,7 +133,7 @@ template <typename... Args, std::invocable Body>
     requires(!std::is_void_v<std::invoke_result_t<Body&>>)
 HostErr host_call(std::string_view op, std::tuple<const Args&...> shown, Body&& body) noexcept
 {
-    return guarded([&]() -> HostErr {
+    return detail::guarded([&]() -> HostErr {
         if (HostErr fault = detail::enter(op, shown)) return fault;
         return body();
     });
@@ -145,7 +145,7 @@ template <typename... Args, std::invocable Body>
     requires std::is_void_v<std::invoke_result_t<Body&>>
 void host_call(std::string_view op, std::tuple<const Args&...> shown, Body&& body) noexcept
 {
-    guarded([&]() -> HostErr {
+    detail::guarded([&]() -> HostErr {
         if (!detail::enter(op, shown)) body();
         return kHostNoErr;
     });
@@ -157,7 +157,7 @@ template <typename T, typename... Args, std::invocable Body>
 T host_call_or(std::string_view op, std::tuple<const Args&...> shown, std::type_identity_t<T> fallback,
                Body&& body) noexcept
 {
-    return guarded_value<T>(fallback, [&]() -> T {
+    return detail::guarded_value<T>(fallback, [&]() -> T {
         if (detail::enter(op, shown)) return fallback;
         return body();
     });
