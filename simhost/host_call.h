@@ -1,19 +1,42 @@
-// What every suite function does first: record the call in the journal, run
-// the hooks planned for it and answer the fault planned for it; and the
-// boundary that keeps exceptions from ever crossing a suite function.
+// The boundary of every suite function.  A host call records itself in the
+// journal, runs the hooks planned for it, answers the fault planned for it,
+// and only then does its work; all of that runs inside one catch, so that no
+// exception ever crosses back into the plug-in:
+//
+//     HostErr HOST_API GetArtType(HostArtRef ref, HostArtType* type)
+//     {
+//         return host_call("Art.GetArtType", args(ref), [&] {
+//             ...
+//             return kHostNoErr;
+//         });
+//     }
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 #include "host/types.h"
 #include "simhost/sim_host.h"
 
 namespace simhost {
+
+// The arguments a call shows in the journal, held by reference for the
+// length of the call.
+template <typename... Args> std::tuple<const Args&...> args(const Args&... values) noexcept { return {values...}; }
+
+// An argument shown as the text make() answers (a string, or an optional one
+// that is null when empty), built only when the journal records the call.
+template <typename Make> struct Described {
+    Make make;
+};
+template <typename Make> Described<Make> described(Make make) { return {std::move(make)}; }
 
 namespace detail {
 
@@ -28,6 +51,12 @@ inline void describe(std::string& out, const char* s)
     out += '"';
 }
 inline void describe(std::string& out, char* s) { describe(out, static_cast<const char*>(s)); }
+inline void describe(std::string& out, const std::string& s) { describe(out, s.c_str()); }
+inline void describe(std::string& out, const std::optional<std::string>& s)
+{
+    describe(out, s ? s->c_str() : nullptr);
+}
+template <typename Make> void describe(std::string& out, const Described<Make>& value) { describe(out, value.make()); }
 
 template <typename T> void describe(std::string& out, const T& value)
 {
@@ -55,16 +84,19 @@ template <typename T> void describe(std::string& out, const T& value)
     }
 }
 
-} // namespace detail
-
 // Records the call and answers the code it must fail with (0 to go on).
-template <typename... Args> HostErr enter(std::string_view op, const Args&... args)
+// Throws what the journal, the fault table or a planned hook throws.
+template <typename... Args> HostErr enter(std::string_view op, const std::tuple<const Args&...>& shown)
 {
     SimHost& host = SimHost::current();
     if (host.journal.enabled()) {
         std::string text;
-        bool first = true;
-        ((text += first ? "" : ", ", first = false, detail::describe(text, args)), ...);
+        std::apply(
+            [&text](const Args&... values) {
+                bool first = true;
+                ((text += first ? "" : ", ", first = false, describe(text, values)), ...);
+            },
+            shown);
         host.journal.record(op, std::move(text));
     }
     return host.faults.check(op);
@@ -89,6 +121,57 @@ template <typename T, typename Body> T guarded_value(T fallback, Body&& body) no
         return body();
     } catch (...) {
         return fallback;
+    }
+}
+
+} // namespace detail
+
+// A call that answers an error code: the planned fault's code, else body's;
+// an exception answers out of memory for std::bad_alloc and the general
+// error for anything else.
+template <typename... Args, std::invocable Body>
+    requires(!std::is_void_v<std::invoke_result_t<Body&>>)
+HostErr host_call(std::string_view op, std::tuple<const Args&...> shown, Body&& body) noexcept
+{
+    return detail::guarded([&]() -> HostErr {
+        if (HostErr fault = detail::enter(op, shown)) return fault;
+        return body();
+    });
+}
+
+// A call that answers nothing (the dialog manager's procedures): a planned
+// fault skips body, and an exception ends it.
+template <typename... Args, std::invocable Body>
+    requires std::is_void_v<std::invoke_result_t<Body&>>
+void host_call(std::string_view op, std::tuple<const Args&...> shown, Body&& body) noexcept
+{
+    detail::guarded([&]() -> HostErr {
+        if (!detail::enter(op, shown)) body();
+        return kHostNoErr;
+    });
+}
+
+// A call that answers a value and has no error code: a planned fault or an
+// exception answers fallback.
+template <typename T, typename... Args, std::invocable Body>
+T host_call_or(std::string_view op, std::tuple<const Args&...> shown, std::type_identity_t<T> fallback,
+               Body&& body) noexcept
+{
+    return detail::guarded_value<T>(fallback, [&]() -> T {
+        if (detail::enter(op, shown)) return fallback;
+        return body();
+    });
+}
+
+// For the operations that cannot fail (the arithmetic, the generator, an
+// alert): the call is journalled, counted and runs its hooks, a planned fault
+// does not apply, and a call the journal cannot record still goes on.
+template <typename... Args> void record_call(std::string_view op, std::tuple<const Args&...> shown) noexcept
+{
+    try {
+        detail::enter(op, shown);
+    } catch (...) {
+        // Unrecorded, but the operation's answer does not depend on the record.
     }
 }
 

@@ -10,9 +10,8 @@ namespace {
 
 HostErr HOST_API GetPluginFileName(HostPluginRef plugin, char* name, int32_t size)
 {
-    if (HostErr e = enter("Access.GetPluginFileName", plugin, size)) return e;
-    if (!plugin || !name || size <= 0) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("Access.GetPluginFileName", args(plugin, size), [&] {
+        if (!plugin || !name || size <= 0) return kHostBadParameterErr;
         const std::string file = PluginLibrary::from_ref(plugin)->file().filename().string();
         const std::size_t n = std::min(file.size(), static_cast<std::size_t>(size - 1));
         std::memcpy(name, file.data(), n);
@@ -23,10 +22,11 @@ HostErr HOST_API GetPluginFileName(HostPluginRef plugin, char* name, int32_t siz
 
 HostErr HOST_API IsPluginLoaded(HostPluginRef plugin, HostBool* loaded)
 {
-    if (HostErr e = enter("Access.IsPluginLoaded", plugin)) return e;
-    if (!plugin || !loaded) return kHostBadParameterErr;
-    *loaded = PluginLibrary::from_ref(plugin)->loaded();
-    return kHostNoErr;
+    return host_call("Access.IsPluginLoaded", args(plugin), [&] {
+        if (!plugin || !loaded) return kHostBadParameterErr;
+        *loaded = PluginLibrary::from_ref(plugin)->loaded();
+        return kHostNoErr;
+    });
 }
 
 } // namespace

@@ -116,9 +116,8 @@ HostErr play_move(HostActionParamsRef params)
 
 HostErr HOST_API PlayActionEvent(const char* event, int32_t dialog_status, HostActionParamsRef params)
 {
-    if (HostErr e = enter("ActionManager.PlayActionEvent", event, dialog_status, params)) return e;
-    if (!event) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("ActionManager.PlayActionEvent", args(event, dialog_status, params), [&] {
+        if (!event) return kHostBadParameterErr;
         if (std::strcmp(event, "adobe_selectAll") == 0) {
             select_all(SimHost::current().document());
             return kHostNoErr;
@@ -131,9 +130,8 @@ HostErr HOST_API PlayActionEvent(const char* event, int32_t dialog_status, HostA
 HostErr HOST_API NewActionParams(HostActionParamsRef* params)
 {
     if (params) *params = nullptr;
-    if (HostErr e = enter("ActionManager.NewActionParams")) return e;
-    if (!params) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("ActionManager.NewActionParams", args(), [&] {
+        if (!params) return kHostBadParameterErr;
         HostHandle handle = nullptr;
         if (HostErr error = SimHost::current().memory.new_handle(sizeof(Block), &handle)) return error;
         auto* block = static_cast<Block*>(*handle);
@@ -146,8 +144,7 @@ HostErr HOST_API NewActionParams(HostActionParamsRef* params)
 
 HostErr HOST_API DeleteActionParams(HostActionParamsRef params)
 {
-    if (HostErr e = enter("ActionManager.DeleteActionParams", params)) return e;
-    return guarded([&] {
+    return host_call("ActionManager.DeleteActionParams", args(params), [&] {
         Block* block = as_block(params);
         if (!block) return kHostBadParameterErr;
         block->magic = 0;
@@ -157,16 +154,14 @@ HostErr HOST_API DeleteActionParams(HostActionParamsRef params)
 
 HostErr HOST_API SetActionReal(HostActionParamsRef params, HostActionKey k, HostReal value)
 {
-    const std::string text = guarded_value(std::string{}, [&] { return key_text(k); });
-    if (HostErr e = enter("ActionManager.SetActionReal", params, text.c_str(), value)) return e;
-    return guarded([&] { return set(params, k, Kind::Real, value, 0); });
+    return host_call("ActionManager.SetActionReal", args(params, described([&] { return key_text(k); }), value),
+                     [&] { return set(params, k, Kind::Real, value, 0); });
 }
 
 HostErr HOST_API SetActionBoolean(HostActionParamsRef params, HostActionKey k, HostBool value)
 {
-    const std::string text = guarded_value(std::string{}, [&] { return key_text(k); });
-    if (HostErr e = enter("ActionManager.SetActionBoolean", params, text.c_str(), value)) return e;
-    return guarded([&] { return set(params, k, Kind::Boolean, 0, value); });
+    return host_call("ActionManager.SetActionBoolean", args(params, described([&] { return key_text(k); }), value),
+                     [&] { return set(params, k, Kind::Boolean, 0, value); });
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 void HOST_API MessageAlert(const char* text)
 {
-    enter("AdmBasic.MessageAlert", text);
+    record_call("AdmBasic.MessageAlert", args(text));
     try {
         SimHost& host = SimHost::current();
         host.alerts.emplace_back(text ? text : "");
@@ -23,7 +23,7 @@ void HOST_API MessageAlert(const char* text)
 
 void HOST_API GetIndexString(HostPluginRef plugin, int16_t list_id, int16_t index, char* buffer, int16_t max_length)
 {
-    enter("AdmBasic.GetIndexString", plugin, list_id, index, max_length);
+    record_call("AdmBasic.GetIndexString", args(plugin, list_id, index, max_length));
     if (!buffer || max_length <= 0) return;
     buffer[0] = '\0';
     if (!plugin) return;
@@ -42,42 +42,36 @@ void HOST_API GetIndexString(HostPluginRef plugin, int16_t list_id, int16_t inde
 }
 
 // The scripted user answers the file dialogs: a path, or a cancel.  A path
-// longer than the dialog can answer is the user's mistake, and cancels.
+// longer than the dialog can answer is the user's mistake, and cancels.  The
+// path is empty already: every failure and every cancel leaves it so.
 HostBool answer_file_dialog(const char* prompt, HostFilePath* path)
 {
     if (!path) return false;
-    path->path[0] = '\0';
-    return guarded_value<HostBool>(false, [&]() -> HostBool {
-        ScriptedUser& user = SimHost::current().user();
-        auto answer = user.at_file_dialog(prompt ? prompt : "");
-        if (!answer) return false;
-        if (answer->size() > kHostMaxPathLength || answer->empty()) {
-            user.note_mistake("answer file \"" + *answer + "\": not a path the file dialog can answer");
-            return false;
-        }
-        std::memcpy(path->path, answer->data(), answer->size());
-        path->path[answer->size()] = '\0';
-        return true;
-    });
+    ScriptedUser& user = SimHost::current().user();
+    auto answer = user.at_file_dialog(prompt ? prompt : "");
+    if (!answer) return false;
+    if (answer->size() > kHostMaxPathLength || answer->empty()) {
+        user.note_mistake("answer file \"" + *answer + "\": not a path the file dialog can answer");
+        return false;
+    }
+    std::memcpy(path->path, answer->data(), answer->size());
+    path->path[answer->size()] = '\0';
+    return true;
 }
 
 HostBool HOST_API StandardPutFileDialog(const char* prompt, const char* filter, const char* default_name, HostFilePath* path)
 {
-    if (enter("AdmBasic.StandardPutFileDialog", prompt, filter, default_name)) {
-        if (path) path->path[0] = '\0';
-        return false;
-    }
-    return answer_file_dialog(prompt, path);
+    if (path) path->path[0] = '\0';
+    return host_call_or<HostBool>("AdmBasic.StandardPutFileDialog", args(prompt, filter, default_name), false,
+                                  [&] { return answer_file_dialog(prompt, path); });
 }
 
 HostBool HOST_API StandardGetFileDialog(const char* prompt, const char* filter, const char* start_folder, const char* reserved,
                                         HostFilePath* path)
 {
-    if (enter("AdmBasic.StandardGetFileDialog", prompt, filter, start_folder, reserved)) {
-        if (path) path->path[0] = '\0';
-        return false;
-    }
-    return answer_file_dialog(prompt, path);
+    if (path) path->path[0] = '\0';
+    return host_call_or<HostBool>("AdmBasic.StandardGetFileDialog", args(prompt, filter, start_folder, reserved), false,
+                                  [&] { return answer_file_dialog(prompt, path); });
 }
 
 } // namespace

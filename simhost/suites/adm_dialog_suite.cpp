@@ -10,18 +10,17 @@ namespace {
 int32_t HOST_API Modal(HostPluginRef plugin, const char* name, int32_t resource_id, int32_t style,
                        AdmDialogInitProc init, void* user_data)
 {
-    if (enter("AdmDialog.Modal", plugin, name, resource_id, style, user_data)) return kModalNotShown;
-    return guarded_value<int32_t>(kModalNotShown, [&] {
-        const Resources* resources = resources_of(plugin);
-        if (!resources || style != kAdmModalStyle) return kModalNotShown;
-        return dialog_manager().modal(plugin, *resources, name ? name : "", resource_id, init, user_data);
-    });
+    return host_call_or<int32_t>(
+        "AdmDialog.Modal", args(plugin, name, resource_id, style, user_data), kModalNotShown, [&] {
+            const Resources* resources = resources_of(plugin);
+            if (!resources || style != kAdmModalStyle) return kModalNotShown;
+            return dialog_manager().modal(plugin, *resources, name ? name : "", resource_id, init, user_data);
+        });
 }
 
 void* HOST_API GetUserData(AdmDialogRef ref)
 {
-    if (enter("AdmDialog.GetUserData", ref)) return nullptr;
-    return guarded_value<void*>(nullptr, [&]() -> void* {
+    return host_call_or<void*>("AdmDialog.GetUserData", args(ref), nullptr, [&]() -> void* {
         Dialog* dialog = as_dialog(ref);
         return dialog ? dialog->user_data() : nullptr;
     });
@@ -29,8 +28,7 @@ void* HOST_API GetUserData(AdmDialogRef ref)
 
 AdmItemRef HOST_API GetItem(AdmDialogRef ref, int32_t item_id)
 {
-    if (enter("AdmDialog.GetItem", ref, item_id)) return nullptr;
-    return guarded_value<AdmItemRef>(nullptr, [&]() -> AdmItemRef {
+    return host_call_or<AdmItemRef>("AdmDialog.GetItem", args(ref, item_id), nullptr, [&]() -> AdmItemRef {
         Dialog* dialog = as_dialog(ref);
         Item* item = dialog ? dialog->item(item_id) : nullptr;
         return item ? DialogManager::ref(item) : nullptr;
@@ -39,36 +37,29 @@ AdmItemRef HOST_API GetItem(AdmDialogRef ref, int32_t item_id)
 
 void HOST_API SetDrawProc(AdmDialogRef ref, AdmDialogDrawProc proc)
 {
-    if (enter("AdmDialog.SetDrawProc", ref)) return;
-    guarded([&] {
+    host_call("AdmDialog.SetDrawProc", args(ref), [&] {
         if (Dialog* dialog = as_dialog(ref)) dialog->draw_proc = proc;
-        return kHostNoErr;
     });
 }
 
 void HOST_API DefaultDraw(AdmDialogRef ref, AdmDrawerRef drawer_ref)
 {
-    if (enter("AdmDialog.DefaultDraw", ref, drawer_ref)) return;
-    guarded([&] {
+    host_call("AdmDialog.DefaultDraw", args(ref, drawer_ref), [&] {
         Drawer* drawer = as_drawer(drawer_ref);
         if (as_dialog(ref) && drawer) dialog_manager().default_draw(*drawer);
-        return kHostNoErr;
     });
 }
 
 void HOST_API EndModal(AdmDialogRef ref, int32_t result)
 {
-    if (enter("AdmDialog.EndModal", ref, result)) return;
-    guarded([&] {
+    host_call("AdmDialog.EndModal", args(ref, result), [&] {
         if (Dialog* dialog = as_dialog(ref)) dialog->end(result);
-        return kHostNoErr;
     });
 }
 
 HostPluginRef HOST_API GetPluginRef(AdmDialogRef ref)
 {
-    if (enter("AdmDialog.GetPluginRef", ref)) return nullptr;
-    return guarded_value<HostPluginRef>(nullptr, [&]() -> HostPluginRef {
+    return host_call_or<HostPluginRef>("AdmDialog.GetPluginRef", args(ref), nullptr, [&]() -> HostPluginRef {
         Dialog* dialog = as_dialog(ref);
         return dialog ? dialog->plugin() : nullptr;
     });

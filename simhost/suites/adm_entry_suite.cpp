@@ -10,42 +10,36 @@ namespace simhost {
 
 namespace {
 
-template <typename Change> void with_entry(AdmEntryRef ref, Change&& change)
-{
-    guarded([&] {
-        if (Entry* entry = as_entry(ref)) change(*entry);
-        return kHostNoErr;
-    });
-}
-
 void HOST_API SetText(AdmEntryRef ref, const char* text)
 {
-    if (enter("AdmEntry.SetText", ref, text)) return;
-    with_entry(ref, [&](Entry& entry) { entry.text = text ? text : ""; });
+    host_call("AdmEntry.SetText", args(ref, text), [&] {
+        if (Entry* entry = as_entry(ref)) entry->text = text ? text : "";
+    });
 }
 
 void HOST_API GetText(AdmEntryRef ref, char* text, int32_t size)
 {
-    if (enter("AdmEntry.GetText", ref, size)) return;
-    if (!text || size <= 0) return;
-    text[0] = '\0';
-    with_entry(ref, [&](Entry& entry) {
-        const std::size_t n = std::min(entry.text.size(), static_cast<std::size_t>(size) - 1);
-        std::memcpy(text, entry.text.data(), n);
+    host_call("AdmEntry.GetText", args(ref, size), [&] {
+        if (!text || size <= 0) return;
+        text[0] = '\0';
+        Entry* entry = as_entry(ref);
+        if (!entry) return;
+        const std::size_t n = std::min(entry->text.size(), static_cast<std::size_t>(size) - 1);
+        std::memcpy(text, entry->text.data(), n);
         text[n] = '\0';
     });
 }
 
 void HOST_API SetID(AdmEntryRef ref, int32_t id)
 {
-    if (enter("AdmEntry.SetID", ref, id)) return;
-    with_entry(ref, [&](Entry& entry) { entry.id = id; });
+    host_call("AdmEntry.SetID", args(ref, id), [&] {
+        if (Entry* entry = as_entry(ref)) entry->id = id;
+    });
 }
 
 int32_t HOST_API GetID(AdmEntryRef ref)
 {
-    if (enter("AdmEntry.GetID", ref)) return 0;
-    return guarded_value<int32_t>(0, [&] {
+    return host_call_or<int32_t>("AdmEntry.GetID", args(ref), 0, [&] {
         Entry* entry = as_entry(ref);
         return entry ? entry->id : 0;
     });
@@ -53,14 +47,14 @@ int32_t HOST_API GetID(AdmEntryRef ref)
 
 void HOST_API Select(AdmEntryRef ref, HostBool select)
 {
-    if (enter("AdmEntry.Select", ref, select)) return;
-    with_entry(ref, [&](Entry& entry) { entry.list->select(entry, select != 0); });
+    host_call("AdmEntry.Select", args(ref, select), [&] {
+        if (Entry* entry = as_entry(ref)) entry->list->select(*entry, select != 0);
+    });
 }
 
 int32_t HOST_API GetIndex(AdmEntryRef ref)
 {
-    if (enter("AdmEntry.GetIndex", ref)) return -1;
-    return guarded_value<int32_t>(-1, [&] {
+    return host_call_or<int32_t>("AdmEntry.GetIndex", args(ref), -1, [&] {
         Entry* entry = as_entry(ref);
         return entry ? entry->list->index_of(*entry) : -1;
     });

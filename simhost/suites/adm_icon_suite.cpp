@@ -9,8 +9,7 @@ namespace {
 
 AdmIconRef HOST_API GetFromResource(HostPluginRef plugin, int32_t resource_id)
 {
-    if (enter("AdmIcon.GetFromResource", plugin, resource_id)) return nullptr;
-    return guarded_value<AdmIconRef>(nullptr, [&]() -> AdmIconRef {
+    return host_call_or<AdmIconRef>("AdmIcon.GetFromResource", args(plugin, resource_id), nullptr, [&]() -> AdmIconRef {
         const Resources* resources = resources_of(plugin);
         Icon* icon = resources ? dialog_manager().make_icon(*resources, resource_id) : nullptr;
         return icon ? DialogManager::ref(icon) : nullptr;
@@ -19,25 +18,19 @@ AdmIconRef HOST_API GetFromResource(HostPluginRef plugin, int32_t resource_id)
 
 void HOST_API GetSize(AdmIconRef ref, int32_t* width, int32_t* height)
 {
-    if (enter("AdmIcon.GetSize", ref)) return;
-    if (width) *width = 0;
-    if (height) *height = 0;
-    guarded([&] {
+    host_call("AdmIcon.GetSize", args(ref), [&] {
+        if (width) *width = 0;
+        if (height) *height = 0;
         if (Icon* icon = dialog_manager().find(ref)) {
             if (width) *width = icon->size.width;
             if (height) *height = icon->size.height;
         }
-        return kHostNoErr;
     });
 }
 
 void HOST_API Destroy(AdmIconRef ref)
 {
-    if (enter("AdmIcon.Destroy", ref)) return;
-    guarded([&] {
-        dialog_manager().destroy_icon(dialog_manager().find(ref));
-        return kHostNoErr;
-    });
+    host_call("AdmIcon.Destroy", args(ref), [&] { dialog_manager().destroy_icon(dialog_manager().find(ref)); });
 }
 
 } // namespace

@@ -12,16 +12,34 @@ namespace {
 // The handle to answer for a neighbour or child: layer roots are not art.
 HostArtRef visible(Art* art) { return art && !art->is_root() ? to_ref(art) : nullptr; }
 
+// A call that answers what read finds in the art the handle names.
+template <typename T, typename Read> HostErr read_art(std::string_view op, HostArtRef ref, T* out, Read&& read) noexcept
+{
+    return host_call(op, args(ref), [&] {
+        Art* art = as_art(ref);
+        if (!art || !out) return kHostBadParameterErr;
+        *out = read(*art);
+        return kHostNoErr;
+    });
+}
+
+// A call that answers the bounds of the art the handle names.
+template <typename... Args>
+HostErr measure_art(std::string_view op, std::tuple<const Args&...> shown, HostArtRef ref, const HostMatrix* matrix,
+                    int32_t options, HostRect* bounds) noexcept
+{
+    return host_call(op, shown, [&] {
+        Art* art = as_art(ref);
+        if (!art || !bounds) return kHostBadParameterErr;
+        return art_bounds(*art, matrix, options, bounds);
+    });
+}
+
 HostErr HOST_API NewArt(HostArtType type, HostPaintOrder order, HostArtRef prep, HostArtRef* art)
 {
-    if (HostErr e = enter("Art.NewArt", type, order, prep)) {
-        if (art) *art = nullptr;
-        return e;
-    }
-    if (!art) return kHostBadParameterErr;
-    *art = nullptr;
-    if (prep && !as_art(prep)) return kHostBadParameterErr;
-    return guarded([&] {
+    if (art) *art = nullptr;
+    return host_call("Art.NewArt", args(type, order, prep), [&] {
+        if (!art || (prep && !as_art(prep))) return kHostBadParameterErr;
         Art* made = nullptr;
         HostErr error = new_art(SimHost::current().document(), type, order, as_art(prep), &made);
         *art = to_ref(made);
@@ -31,10 +49,9 @@ HostErr HOST_API NewArt(HostArtType type, HostPaintOrder order, HostArtRef prep,
 
 HostErr HOST_API DisposeArt(HostArtRef ref)
 {
-    if (HostErr e = enter("Art.DisposeArt", ref)) return e;
-    Art* art = as_art(ref);
-    if (!art || art->is_root()) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("Art.DisposeArt", args(ref), [&] {
+        Art* art = as_art(ref);
+        if (!art || art->is_root()) return kHostBadParameterErr;
         SimHost::current().document().dispose(*art);
         return kHostNoErr;
     });
@@ -42,10 +59,9 @@ HostErr HOST_API DisposeArt(HostArtRef ref)
 
 HostErr HOST_API ReorderArt(HostArtRef ref, HostPaintOrder order, HostArtRef prep)
 {
-    if (HostErr e = enter("Art.ReorderArt", ref, order, prep)) return e;
-    Art* art = as_art(ref);
-    if (!art || art->is_root() || (prep && !as_art(prep))) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("Art.ReorderArt", args(ref, order, prep), [&] {
+        Art* art = as_art(ref);
+        if (!art || art->is_root() || (prep && !as_art(prep))) return kHostBadParameterErr;
         Document& document = SimHost::current().document();
         Art* parent = art->parent;
         Art* below = art->prev;
@@ -66,80 +82,55 @@ HostErr HOST_API ReorderArt(HostArtRef ref, HostPaintOrder order, HostArtRef pre
 
 HostErr HOST_API GetArtType(HostArtRef ref, HostArtType* type)
 {
-    if (HostErr e = enter("Art.GetArtType", ref)) return e;
-    Art* art = as_art(ref);
-    if (!art || !type) return kHostBadParameterErr;
-    *type = art->type;
-    return kHostNoErr;
+    return read_art("Art.GetArtType", ref, type, [](Art& art) { return art.type; });
 }
 
 HostErr HOST_API GetArtParent(HostArtRef ref, HostArtRef* parent)
 {
-    if (HostErr e = enter("Art.GetArtParent", ref)) return e;
-    Art* art = as_art(ref);
-    if (!art || !parent) return kHostBadParameterErr;
-    *parent = visible(art->parent);
-    return kHostNoErr;
+    return read_art("Art.GetArtParent", ref, parent, [](Art& art) { return visible(art.parent); });
 }
 
 HostErr HOST_API GetArtFirstChild(HostArtRef ref, HostArtRef* child)
 {
-    if (HostErr e = enter("Art.GetArtFirstChild", ref)) return e;
-    Art* art = as_art(ref);
-    if (!art || !child) return kHostBadParameterErr;
-    *child = art->is_container() ? visible(art->first_child) : nullptr;
-    return kHostNoErr;
+    return read_art("Art.GetArtFirstChild", ref, child,
+                    [](Art& art) { return art.is_container() ? visible(art.first_child) : nullptr; });
 }
 
 HostErr HOST_API GetArtSibling(HostArtRef ref, HostArtRef* sibling)
 {
-    if (HostErr e = enter("Art.GetArtSibling", ref)) return e;
-    Art* art = as_art(ref);
-    if (!art || !sibling) return kHostBadParameterErr;
-    *sibling = visible(art->next);
-    return kHostNoErr;
+    return read_art("Art.GetArtSibling", ref, sibling, [](Art& art) { return visible(art.next); });
 }
 
 HostErr HOST_API GetArtPriorSibling(HostArtRef ref, HostArtRef* sibling)
 {
-    if (HostErr e = enter("Art.GetArtPriorSibling", ref)) return e;
-    Art* art = as_art(ref);
-    if (!art || !sibling) return kHostBadParameterErr;
-    *sibling = visible(art->prev);
-    return kHostNoErr;
+    return read_art("Art.GetArtPriorSibling", ref, sibling, [](Art& art) { return visible(art.prev); });
 }
 
 HostErr HOST_API GetArtBounds(HostArtRef ref, HostRect* bounds)
 {
-    if (HostErr e = enter("Art.GetArtBounds", ref)) return e;
-    Art* art = as_art(ref);
-    if (!art || !bounds) return kHostBadParameterErr;
-    return guarded([&] { return art_bounds(*art, nullptr, kHostVisibleBounds, bounds); });
+    return measure_art("Art.GetArtBounds", args(ref), ref, nullptr, kHostVisibleBounds, bounds);
 }
 
 HostErr HOST_API GetArtTransformBounds(HostArtRef ref, const HostMatrix* matrix, int32_t options, HostRect* bounds)
 {
-    if (HostErr e = enter("Art.GetArtTransformBounds", ref, options)) return e;
-    Art* art = as_art(ref);
-    if (!art || !bounds) return kHostBadParameterErr;
-    return guarded([&] { return art_bounds(*art, matrix, options, bounds); });
+    return measure_art("Art.GetArtTransformBounds", args(ref, options), ref, matrix, options, bounds);
 }
 
 HostErr HOST_API GetArtUserAttr(HostArtRef ref, int32_t which_attr, int32_t* attr)
 {
-    if (HostErr e = enter("Art.GetArtUserAttr", ref, which_attr)) return e;
-    Art* art = as_art(ref);
-    if (!art || !attr) return kHostBadParameterErr;
-    *attr = art->attributes & which_attr;
-    return kHostNoErr;
+    return host_call("Art.GetArtUserAttr", args(ref, which_attr), [&] {
+        Art* art = as_art(ref);
+        if (!art || !attr) return kHostBadParameterErr;
+        *attr = art->attributes & which_attr;
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API SetArtUserAttr(HostArtRef ref, int32_t which_attr, int32_t attr)
 {
-    if (HostErr e = enter("Art.SetArtUserAttr", ref, which_attr, attr)) return e;
-    Art* art = as_art(ref);
-    if (!art || art->is_root()) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("Art.SetArtUserAttr", args(ref, which_attr, attr), [&] {
+        Art* art = as_art(ref);
+        if (!art || art->is_root()) return kHostBadParameterErr;
         if (which_attr & kHostArtSelected) Document::set_selected(*art, (attr & kHostArtSelected) != 0);
         const int32_t own = which_attr & (kHostArtLocked | kHostArtHidden);
         art->attributes = (art->attributes & ~own) | (attr & own);

@@ -10,19 +10,19 @@ namespace {
 
 HostErr HOST_API AcquireSuite(const char* name, int32_t version, const void** suite)
 {
-    if (HostErr e = enter("Basic.AcquireSuite", name, version)) {
-        if (suite) *suite = nullptr;
-        return e;
-    }
-    if (!name) return kHostBadParameterErr;
-    return guarded([&] { return SimHost::current().suites.acquire(name, version, suite); });
+    if (suite) *suite = nullptr;
+    return host_call("Basic.AcquireSuite", args(name, version), [&] {
+        if (!name) return kHostBadParameterErr;
+        return SimHost::current().suites.acquire(name, version, suite);
+    });
 }
 
 HostErr HOST_API ReleaseSuite(const char* name, int32_t version)
 {
-    if (HostErr e = enter("Basic.ReleaseSuite", name, version)) return e;
-    if (!name) return kHostBadParameterErr;
-    return guarded([&] { return SimHost::current().suites.release(name, version); });
+    return host_call("Basic.ReleaseSuite", args(name, version), [&] {
+        if (!name) return kHostBadParameterErr;
+        return SimHost::current().suites.release(name, version);
+    });
 }
 
 HostBool HOST_API IsEqual(const char* a, const char* b)

@@ -8,23 +8,20 @@ namespace {
 
 HostErr HOST_API AllocateBlock(int32_t size, const char* debug_name, void** block)
 {
-    if (HostErr e = enter("Blocks.AllocateBlock", size, debug_name)) {
-        if (block) *block = nullptr;
-        return e;
-    }
-    return guarded([&] { return SimHost::current().memory.allocate_block(size, debug_name, block); });
+    if (block) *block = nullptr;
+    return host_call("Blocks.AllocateBlock", args(size, debug_name),
+                     [&] { return SimHost::current().memory.allocate_block(size, debug_name, block); });
 }
 
 HostErr HOST_API FreeBlock(void* block)
 {
-    if (HostErr e = enter("Blocks.FreeBlock", block)) return e;
-    return guarded([&] { return SimHost::current().memory.free_block(block); });
+    return host_call("Blocks.FreeBlock", args(block), [&] { return SimHost::current().memory.free_block(block); });
 }
 
 HostErr HOST_API ReallocateBlock(void* block, int32_t size, const char* debug_name, void** new_block)
 {
-    if (HostErr e = enter("Blocks.ReallocateBlock", block, size, debug_name)) return e;
-    return guarded([&] { return SimHost::current().memory.reallocate_block(block, size, debug_name, new_block); });
+    return host_call("Blocks.ReallocateBlock", args(block, size, debug_name),
+                     [&] { return SimHost::current().memory.reallocate_block(block, size, debug_name, new_block); });
 }
 
 } // namespace

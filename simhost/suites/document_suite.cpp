@@ -8,9 +8,8 @@ namespace {
 
 HostErr HOST_API GetDocumentRulerUnits(int16_t* units)
 {
-    if (HostErr e = enter("Document.GetDocumentRulerUnits")) return e;
-    if (!units) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("Document.GetDocumentRulerUnits", args(), [&] {
+        if (!units) return kHostBadParameterErr;
         SimHost& host = SimHost::current();
         if (!host.has_document()) return kHostCantErr;
         *units = host.document().ruler_units();
@@ -20,10 +19,9 @@ HostErr HOST_API GetDocumentRulerUnits(int16_t* units)
 
 HostErr HOST_API GetDocument(HostDocumentRef* document)
 {
-    if (HostErr e = enter("Document.GetDocument")) return e;
-    if (!document) return kHostBadParameterErr;
-    *document = nullptr;
-    return guarded([&] {
+    return host_call("Document.GetDocument", args(), [&] {
+        if (!document) return kHostBadParameterErr;
+        *document = nullptr;
         SimHost& host = SimHost::current();
         if (!host.has_document()) return kHostCantErr;
         *document = reinterpret_cast<HostDocumentRef>(&host.document());

@@ -1,4 +1,5 @@
 // AI Filter: the plug-in's entries of the Filter menu.
+#include <optional>
 #include <string>
 
 #include "simhost/host_call.h"
@@ -14,14 +15,20 @@ std::string from_counted(const unsigned char* text)
     return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
 }
 
+// The category or title as the journal shows it: null without the data.
+std::optional<std::string> shown(const HostFilterData* data, const unsigned char* HostFilterData::*text)
+{
+    if (!data) return std::nullopt;
+    return from_counted(data->*text);
+}
+
 HostErr HOST_API AddFilter(HostPluginRef self, const char* name, const HostFilterData* data, int32_t options,
                            HostFilterRef* filter)
 {
-    if (HostErr e = enter("Filter.AddFilter", self, name, data ? from_counted(data->category).c_str() : nullptr,
-                          data ? from_counted(data->title).c_str() : nullptr, options))
-        return e;
-    if (!name || !data || !filter) return kHostBadParameterErr;
-    return guarded([&] {
+    const auto category = described([&] { return shown(data, &HostFilterData::category); });
+    const auto title = described([&] { return shown(data, &HostFilterData::title); });
+    return host_call("Filter.AddFilter", args(self, name, category, title, options), [&] {
+        if (!name || !data || !filter) return kHostBadParameterErr;
         SimHost& host = SimHost::current();
         auto record = std::make_unique<Filter>();
         record->name = name;
@@ -40,10 +47,11 @@ HostErr HOST_API AddFilter(HostPluginRef self, const char* name, const HostFilte
 
 HostErr HOST_API GetFilterMenuItem(HostFilterRef filter, HostMenuItemRef* item)
 {
-    if (HostErr e = enter("Filter.GetFilterMenuItem", filter)) return e;
-    if (!filter || !item) return kHostBadParameterErr;
-    *item = reinterpret_cast<HostMenuItemRef>(reinterpret_cast<Filter*>(filter)->menu_item);
-    return kHostNoErr;
+    return host_call("Filter.GetFilterMenuItem", args(filter), [&] {
+        if (!filter || !item) return kHostBadParameterErr;
+        *item = reinterpret_cast<HostMenuItemRef>(reinterpret_cast<Filter*>(filter)->menu_item);
+        return kHostNoErr;
+    });
 }
 
 } // namespace

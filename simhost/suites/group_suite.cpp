@@ -15,20 +15,22 @@ Art* as_group(HostArtRef ref)
 
 HostErr HOST_API GetGroupClipped(HostArtRef ref, HostBool* clipped)
 {
-    if (HostErr e = enter("Group.GetGroupClipped", ref)) return e;
-    Art* group = as_group(ref);
-    if (!group || !clipped) return kHostBadParameterErr;
-    *clipped = group->clipped;
-    return kHostNoErr;
+    return host_call("Group.GetGroupClipped", args(ref), [&] {
+        Art* group = as_group(ref);
+        if (!group || !clipped) return kHostBadParameterErr;
+        *clipped = group->clipped;
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API SetGroupClipped(HostArtRef ref, HostBool clipped)
 {
-    if (HostErr e = enter("Group.SetGroupClipped", ref, clipped)) return e;
-    Art* group = as_group(ref);
-    if (!group) return kHostBadParameterErr;
-    group->clipped = clipped != 0;
-    return kHostNoErr;
+    return host_call("Group.SetGroupClipped", args(ref, clipped), [&] {
+        Art* group = as_group(ref);
+        if (!group) return kHostBadParameterErr;
+        group->clipped = clipped != 0;
+        return kHostNoErr;
+    });
 }
 
 } // namespace

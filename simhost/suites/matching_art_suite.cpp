@@ -67,22 +67,24 @@ std::string describe_specs(const HostMatchingSpec* specs, int16_t spec_count)
 HostErr HOST_API GetMatchingArt(const HostMatchingSpec* specs, int16_t spec_count, HostArtRef*** matches,
                                 int32_t* count)
 {
-    const std::string described = guarded_value(std::string{}, [&] { return describe_specs(specs, spec_count); });
     if (matches) *matches = nullptr;
     if (count) *count = 0;
-    if (HostErr e = enter("MatchingArt.GetMatchingArt", spec_count, described.c_str())) return e;
-    if (!matches || !count || (spec_count > 0 && !specs) || spec_count < 0) return kHostBadParameterErr;
-    return guarded([&] { return find(specs, spec_count, matches, count); });
+    const auto described_specs = described([&] { return describe_specs(specs, spec_count); });
+    return host_call("MatchingArt.GetMatchingArt", args(spec_count, described_specs), [&] {
+        if (!matches || !count || (spec_count > 0 && !specs) || spec_count < 0) return kHostBadParameterErr;
+        return find(specs, spec_count, matches, count);
+    });
 }
 
 HostErr HOST_API GetSelectedArt(HostArtRef*** matches, int32_t* count)
 {
     if (matches) *matches = nullptr;
     if (count) *count = 0;
-    if (HostErr e = enter("MatchingArt.GetSelectedArt")) return e;
-    if (!matches || !count) return kHostBadParameterErr;
-    const HostMatchingSpec selected{kHostAnyArt, kHostArtSelected, kHostArtSelected};
-    return guarded([&] { return find(&selected, 1, matches, count); });
+    return host_call("MatchingArt.GetSelectedArt", args(), [&] {
+        if (!matches || !count) return kHostBadParameterErr;
+        const HostMatchingSpec selected{kHostAnyArt, kHostArtSelected, kHostArtSelected};
+        return find(&selected, 1, matches, count);
+    });
 }
 
 } // namespace

@@ -6,31 +6,28 @@ namespace simhost {
 
 namespace {
 
+Memory& memory() { return SimHost::current().memory; }
+
 HostErr HOST_API MdMemoryNewHandle(int32_t size, HostHandle* handle)
 {
-    if (HostErr e = enter("MdMemory.MdMemoryNewHandle", size)) {
-        if (handle) *handle = nullptr;
-        return e;
-    }
-    return guarded([&] { return SimHost::current().memory.new_handle(size, handle); });
+    if (handle) *handle = nullptr;
+    return host_call("MdMemory.MdMemoryNewHandle", args(size), [&] { return memory().new_handle(size, handle); });
 }
 
 HostErr HOST_API MdMemoryDisposeHandle(HostHandle handle)
 {
-    if (HostErr e = enter("MdMemory.MdMemoryDisposeHandle", handle)) return e;
-    return guarded([&] { return SimHost::current().memory.dispose_handle(handle); });
+    return host_call("MdMemory.MdMemoryDisposeHandle", args(handle), [&] { return memory().dispose_handle(handle); });
 }
 
 HostErr HOST_API MdMemoryGetSize(HostHandle handle, int32_t* size)
 {
-    if (HostErr e = enter("MdMemory.MdMemoryGetSize", handle)) return e;
-    return guarded([&] { return SimHost::current().memory.handle_size(handle, size); });
+    return host_call("MdMemory.MdMemoryGetSize", args(handle), [&] { return memory().handle_size(handle, size); });
 }
 
 HostErr HOST_API MdMemoryResize(HostHandle handle, int32_t size)
 {
-    if (HostErr e = enter("MdMemory.MdMemoryResize", handle, size)) return e;
-    return guarded([&] { return SimHost::current().memory.resize_handle(handle, size); });
+    return host_call("MdMemory.MdMemoryResize", args(handle, size),
+                     [&] { return memory().resize_handle(handle, size); });
 }
 
 } // namespace

@@ -10,23 +10,24 @@ HostErr HOST_API UpdateMenuItemAutomatically(HostMenuItemRef item, int32_t actio
                                              int32_t if_not_in_artwork, int32_t if_selected, int32_t if_not_selected,
                                              int32_t if_true, int32_t if_not_true)
 {
-    if (HostErr e = enter("Menu.UpdateMenuItemAutomatically", item, action, if_in_artwork, if_not_in_artwork,
-                          if_selected, if_not_selected, if_true, if_not_true))
-        return e;
-    if (!item) return kHostBadParameterErr;
-    auto* record = reinterpret_cast<MenuItem*>(item);
-    record->automatic = true;
-    record->action = action;
-    const int32_t conditions[6] = {if_in_artwork, if_not_in_artwork, if_selected, if_not_selected, if_true, if_not_true};
-    for (int i = 0; i < 6; ++i) record->conditions[i] = conditions[i];
-    return kHostNoErr;
+    const auto shown =
+        args(item, action, if_in_artwork, if_not_in_artwork, if_selected, if_not_selected, if_true, if_not_true);
+    return host_call("Menu.UpdateMenuItemAutomatically", shown, [&] {
+        if (!item) return kHostBadParameterErr;
+        auto* record = reinterpret_cast<MenuItem*>(item);
+        record->automatic = true;
+        record->action = action;
+        const int32_t conditions[6] = {if_in_artwork,   if_not_in_artwork, if_selected,
+                                       if_not_selected, if_true,           if_not_true};
+        for (int i = 0; i < 6; ++i) record->conditions[i] = conditions[i];
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API IsMenuItemEnabled(HostMenuItemRef item, HostBool* enabled)
 {
-    if (HostErr e = enter("Menu.IsMenuItemEnabled", item)) return e;
-    if (!item || !enabled) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("Menu.IsMenuItemEnabled", args(item), [&] {
+        if (!item || !enabled) return kHostBadParameterErr;
         *enabled = SimHost::current().menu_item_enabled(*reinterpret_cast<MenuItem*>(item));
         return kHostNoErr;
     });

@@ -29,20 +29,22 @@ bool valid_style(const HostPathStyle& style)
 
 HostErr HOST_API GetPathStyle(HostArtRef ref, HostPathStyle* style)
 {
-    if (HostErr e = enter("PathStyle.GetPathStyle", ref)) return e;
-    Art* path = as_path(ref);
-    if (!path || !style) return kHostBadParameterErr;
-    *style = path->style;
-    return kHostNoErr;
+    return host_call("PathStyle.GetPathStyle", args(ref), [&] {
+        Art* path = as_path(ref);
+        if (!path || !style) return kHostBadParameterErr;
+        *style = path->style;
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API SetPathStyle(HostArtRef ref, const HostPathStyle* style)
 {
-    if (HostErr e = enter("PathStyle.SetPathStyle", ref)) return e;
-    Art* path = as_path(ref);
-    if (!path || !style || !valid_style(*style)) return kHostBadParameterErr;
-    path->style = *style;
-    return kHostNoErr;
+    return host_call("PathStyle.SetPathStyle", args(ref), [&] {
+        Art* path = as_path(ref);
+        if (!path || !style || !valid_style(*style)) return kHostBadParameterErr;
+        path->style = *style;
+        return kHostNoErr;
+    });
 }
 
 } // namespace

@@ -26,70 +26,78 @@ bool within(const Art& path, int16_t index, int16_t count)
 // A new segment of a grown path: a corner at the origin.
 constexpr HostPathSegment kOriginCorner{{0, 0}, {0, 0}, {0, 0}, true};
 
+// A call on the path the handle names; a handle that names no path is a bad
+// parameter.
+template <typename... Args, typename Act>
+HostErr with_path(std::string_view op, std::tuple<const Args&...> shown, HostArtRef ref, Act&& act) noexcept
+{
+    return host_call(op, shown, [&] {
+        Art* path = as_path(ref);
+        return path ? act(*path) : kHostBadParameterErr;
+    });
+}
+
 HostErr HOST_API GetPathSegmentCount(HostArtRef ref, int16_t* count)
 {
-    if (HostErr e = enter("Path.GetPathSegmentCount", ref)) return e;
-    Art* path = as_path(ref);
-    if (!path || !count) return kHostBadParameterErr;
-    *count = static_cast<int16_t>(path->segments.size());
-    return kHostNoErr;
+    return with_path("Path.GetPathSegmentCount", args(ref), ref, [&](Art& path) {
+        if (!count) return kHostBadParameterErr;
+        *count = static_cast<int16_t>(path.segments.size());
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API SetPathSegmentCount(HostArtRef ref, int16_t count)
 {
-    if (HostErr e = enter("Path.SetPathSegmentCount", ref, count)) return e;
-    Art* path = as_path(ref);
-    if (!path || count < 0 || count > kMaxSegments) return kHostBadParameterErr;
-    return guarded([&] {
-        path->segments.resize(static_cast<std::size_t>(count), kOriginCorner);
+    return with_path("Path.SetPathSegmentCount", args(ref, count), ref, [&](Art& path) {
+        if (count < 0 || count > kMaxSegments) return kHostBadParameterErr;
+        path.segments.resize(static_cast<std::size_t>(count), kOriginCorner);
         return kHostNoErr;
     });
 }
 
 HostErr HOST_API GetPathSegments(HostArtRef ref, int16_t index, int16_t count, HostPathSegment* segments)
 {
-    if (HostErr e = enter("Path.GetPathSegments", ref, index, count)) return e;
-    Art* path = as_path(ref);
-    if (!path || !within(*path, index, count) || (count > 0 && !segments)) return kHostBadParameterErr;
-    std::copy_n(path->segments.begin() + index, count, segments);
-    return kHostNoErr;
+    return with_path("Path.GetPathSegments", args(ref, index, count), ref, [&](Art& path) {
+        if (!within(path, index, count) || (count > 0 && !segments)) return kHostBadParameterErr;
+        std::copy_n(path.segments.begin() + index, count, segments);
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API SetPathSegments(HostArtRef ref, int16_t index, int16_t count, const HostPathSegment* segments)
 {
-    if (HostErr e = enter("Path.SetPathSegments", ref, index, count)) return e;
-    Art* path = as_path(ref);
-    if (!path || !within(*path, index, count) || (count > 0 && !segments)) return kHostBadParameterErr;
-    std::copy_n(segments, count, path->segments.begin() + index);
-    return kHostNoErr;
+    return with_path("Path.SetPathSegments", args(ref, index, count), ref, [&](Art& path) {
+        if (!within(path, index, count) || (count > 0 && !segments)) return kHostBadParameterErr;
+        std::copy_n(segments, count, path.segments.begin() + index);
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API GetPathClosed(HostArtRef ref, HostBool* closed)
 {
-    if (HostErr e = enter("Path.GetPathClosed", ref)) return e;
-    Art* path = as_path(ref);
-    if (!path || !closed) return kHostBadParameterErr;
-    *closed = path->closed;
-    return kHostNoErr;
+    return with_path("Path.GetPathClosed", args(ref), ref, [&](Art& path) {
+        if (!closed) return kHostBadParameterErr;
+        *closed = path.closed;
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API SetPathClosed(HostArtRef ref, HostBool closed)
 {
-    if (HostErr e = enter("Path.SetPathClosed", ref, closed)) return e;
-    Art* path = as_path(ref);
-    if (!path) return kHostBadParameterErr;
-    path->closed = closed != 0;
-    return kHostNoErr;
+    return with_path("Path.SetPathClosed", args(ref, closed), ref, [&](Art& path) {
+        path.closed = closed != 0;
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API DeletePathSegments(HostArtRef ref, int16_t index, int16_t count)
 {
-    if (HostErr e = enter("Path.DeletePathSegments", ref, index, count)) return e;
-    Art* path = as_path(ref);
-    if (!path || !within(*path, index, count)) return kHostBadParameterErr;
-    auto first = path->segments.begin() + index;
-    path->segments.erase(first, first + count);
-    return kHostNoErr;
+    return with_path("Path.DeletePathSegments", args(ref, index, count), ref, [&](Art& path) {
+        if (!within(path, index, count)) return kHostBadParameterErr;
+        auto first = path.segments.begin() + index;
+        path.segments.erase(first, first + count);
+        return kHostNoErr;
+    });
 }
 
 } // namespace

@@ -9,18 +9,16 @@ namespace {
 
 HostErr HOST_API GetPluginArtResultArt(HostArtRef ref, HostArtRef* result)
 {
-    if (HostErr e = enter("PluginGroup.GetPluginArtResultArt", ref)) {
-        if (result) *result = nullptr;
-        return e;
-    }
-    if (!result) return kHostBadParameterErr;
-    *result = nullptr;
-    Art* art = as_art(ref);
-    if (!art || art->type != kHostPluginArt) return kHostBadParameterErr;
-    // A plug-in object that has not made its art yet shows nothing.
-    if (!art->result || art->result->disposed) return kHostCantErr;
-    *result = to_ref(art->result);
-    return kHostNoErr;
+    if (result) *result = nullptr;
+    return host_call("PluginGroup.GetPluginArtResultArt", args(ref), [&] {
+        if (!result) return kHostBadParameterErr;
+        Art* art = as_art(ref);
+        if (!art || art->type != kHostPluginArt) return kHostBadParameterErr;
+        // A plug-in object that has not made its art yet shows nothing.
+        if (!art->result || art->result->disposed) return kHostCantErr;
+        *result = to_ref(art->result);
+        return kHostNoErr;
+    });
 }
 
 } // namespace

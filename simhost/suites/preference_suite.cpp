@@ -12,12 +12,13 @@ namespace {
 
 Preferences& preferences() { return SimHost::current().preferences; }
 
-// Reads the value of type T into *value; a missing key, or one stored with
-// another type, is not found and leaves *value as it was.
-template <typename T, typename Out> HostErr get(const char* prefix, const char* key, Out* value)
+// A call that reads the value of type T into *value; a missing key, or one
+// stored with another type, is not found and leaves *value as it was.
+template <typename T, typename Out>
+HostErr get_call(std::string_view op, const char* prefix, const char* key, Out* value) noexcept
 {
-    if (!prefix || !key || !value) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call(op, args(prefix, key), [&] {
+        if (!prefix || !key || !value) return kHostBadParameterErr;
         auto stored = preferences().get<T>(prefix, key);
         if (!stored) return kHostNotFoundErr;
         *value = static_cast<Out>(*stored);
@@ -25,61 +26,57 @@ template <typename T, typename Out> HostErr get(const char* prefix, const char* 
     });
 }
 
+// Stores the value; preferences that cannot be kept answer the general error.
 HostErr put(const char* prefix, const char* key, Preferences::Value value)
 {
     if (!prefix || !key) return kHostBadParameterErr;
-    return guarded([&] {
-        try {
-            preferences().put(prefix, key, std::move(value));
-            return kHostNoErr;
-        } catch (const PreferencesError&) {
-            return kHostCantErr;
-        }
-    });
+    try {
+        preferences().put(prefix, key, std::move(value));
+        return kHostNoErr;
+    } catch (const PreferencesError&) {
+        return kHostCantErr;
+    }
 }
 
 HostErr HOST_API GetBooleanPreference(const char* prefix, const char* key, HostBool* value)
 {
-    if (HostErr e = enter("Preference.GetBooleanPreference", prefix, key)) return e;
-    return get<bool>(prefix, key, value);
+    return get_call<bool>("Preference.GetBooleanPreference", prefix, key, value);
 }
 
 HostErr HOST_API PutBooleanPreference(const char* prefix, const char* key, HostBool value)
 {
-    if (HostErr e = enter("Preference.PutBooleanPreference", prefix, key, value)) return e;
-    return put(prefix, key, value != 0);
+    return host_call("Preference.PutBooleanPreference", args(prefix, key, value),
+                     [&] { return put(prefix, key, value != 0); });
 }
 
 HostErr HOST_API GetIntegerPreference(const char* prefix, const char* key, int32_t* value)
 {
-    if (HostErr e = enter("Preference.GetIntegerPreference", prefix, key)) return e;
-    return get<int32_t>(prefix, key, value);
+    return get_call<int32_t>("Preference.GetIntegerPreference", prefix, key, value);
 }
 
 HostErr HOST_API PutIntegerPreference(const char* prefix, const char* key, int32_t value)
 {
-    if (HostErr e = enter("Preference.PutIntegerPreference", prefix, key, value)) return e;
-    return put(prefix, key, value);
+    return host_call("Preference.PutIntegerPreference", args(prefix, key, value),
+                     [&] { return put(prefix, key, value); });
 }
 
 HostErr HOST_API GetRealPreference(const char* prefix, const char* key, double* value)
 {
-    if (HostErr e = enter("Preference.GetRealPreference", prefix, key)) return e;
-    return get<double>(prefix, key, value);
+    return get_call<double>("Preference.GetRealPreference", prefix, key, value);
 }
 
 HostErr HOST_API PutRealPreference(const char* prefix, const char* key, double value)
 {
-    if (HostErr e = enter("Preference.PutRealPreference", prefix, key, value)) return e;
-    if (!std::isfinite(value)) return kHostBadParameterErr; // the file keeps finite reals only
-    return put(prefix, key, value);
+    return host_call("Preference.PutRealPreference", args(prefix, key, value), [&] {
+        if (!std::isfinite(value)) return kHostBadParameterErr; // the file keeps finite reals only
+        return put(prefix, key, value);
+    });
 }
 
 HostErr HOST_API GetStringPreference(const char* prefix, const char* key, char* value, int32_t size)
 {
-    if (HostErr e = enter("Preference.GetStringPreference", prefix, key, size)) return e;
-    if (!prefix || !key || !value || size <= 0) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("Preference.GetStringPreference", args(prefix, key, size), [&] {
+        if (!prefix || !key || !value || size <= 0) return kHostBadParameterErr;
         auto stored = preferences().get<std::string>(prefix, key);
         if (!stored) return kHostNotFoundErr;
         const std::size_t n = std::min(stored->size(), static_cast<std::size_t>(size) - 1);
@@ -91,9 +88,10 @@ HostErr HOST_API GetStringPreference(const char* prefix, const char* key, char* 
 
 HostErr HOST_API PutStringPreference(const char* prefix, const char* key, const char* value)
 {
-    if (HostErr e = enter("Preference.PutStringPreference", prefix, key, value)) return e;
-    if (!value) return kHostBadParameterErr;
-    return put(prefix, key, std::string(value));
+    return host_call("Preference.PutStringPreference", args(prefix, key, value), [&] {
+        if (!value) return kHostBadParameterErr;
+        return put(prefix, key, std::string(value));
+    });
 }
 
 } // namespace

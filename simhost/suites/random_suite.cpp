@@ -11,14 +11,14 @@ uint32_t g_state = 1;
 
 HostReal HOST_API FloatRandom()
 {
-    enter("Random.FloatRandom");
+    record_call("Random.FloatRandom", args());
     g_state = g_state * 1664525u + 1013904223u;
     return static_cast<HostReal>(g_state >> 8) / static_cast<HostReal>(1u << 24);
 }
 
 void HOST_API SetRandomSeed(int32_t seed)
 {
-    enter("Random.SetRandomSeed", seed);
+    record_call("Random.SetRandomSeed", args(seed));
     g_state = static_cast<uint32_t>(seed);
 }
 

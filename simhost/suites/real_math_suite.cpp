@@ -14,7 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 void HOST_API RectUnion(const HostRect* a, const HostRect* b, HostRect* result)
 {
-    enter("RealMath.RectUnion");
+    record_call("RealMath.RectUnion", args());
     if (!a || !b || !result) return;
     // Rectangles have top above bottom; the union keeps that.
     *result = {std::min(a->left, b->left), std::max(a->top, b->top), std::max(a->right, b->right),
@@ -23,43 +23,43 @@ void HOST_API RectUnion(const HostRect* a, const HostRect* b, HostRect* result)
 
 HostReal HOST_API DegreeToRadian(HostReal degrees)
 {
-    enter("RealMath.DegreeToRadian", degrees);
+    record_call("RealMath.DegreeToRadian", args(degrees));
     return static_cast<HostReal>(degrees * kPi / 180.0);
 }
 
 HostReal HOST_API RadianToDegree(HostReal radians)
 {
-    enter("RealMath.RadianToDegree", radians);
+    record_call("RealMath.RadianToDegree", args(radians));
     return static_cast<HostReal>(radians * 180.0 / kPi);
 }
 
 HostReal HOST_API SquareRoot(HostReal value)
 {
-    enter("RealMath.SquareRoot", value);
+    record_call("RealMath.SquareRoot", args(value));
     return std::sqrt(value);
 }
 
 void HOST_API MatrixSetIdentity(HostMatrix* m)
 {
-    enter("RealMath.MatrixSetIdentity");
+    record_call("RealMath.MatrixSetIdentity", args());
     if (m) *m = kIdentity;
 }
 
 void HOST_API MatrixSetTranslate(HostMatrix* m, HostReal tx, HostReal ty)
 {
-    enter("RealMath.MatrixSetTranslate", tx, ty);
+    record_call("RealMath.MatrixSetTranslate", args(tx, ty));
     if (m) *m = translation(tx, ty);
 }
 
 void HOST_API MatrixConcatTranslate(HostMatrix* m, HostReal tx, HostReal ty)
 {
-    enter("RealMath.MatrixConcatTranslate", tx, ty);
+    record_call("RealMath.MatrixConcatTranslate", args(tx, ty));
     if (m) *m = then(*m, translation(tx, ty));
 }
 
 void HOST_API MatrixConcatRotate(HostMatrix* m, HostReal radians)
 {
-    enter("RealMath.MatrixConcatRotate", radians);
+    record_call("RealMath.MatrixConcatRotate", args(radians));
     if (!m) return;
     const HostReal c = std::cos(radians), s = std::sin(radians);
     *m = then(*m, HostMatrix{c, s, -s, c, 0, 0});
@@ -67,13 +67,13 @@ void HOST_API MatrixConcatRotate(HostMatrix* m, HostReal radians)
 
 void HOST_API MatrixConcatScale(HostMatrix* m, HostReal sh, HostReal sv)
 {
-    enter("RealMath.MatrixConcatScale", sh, sv);
+    record_call("RealMath.MatrixConcatScale", args(sh, sv));
     if (m) *m = then(*m, HostMatrix{sh, 0, 0, sv, 0, 0});
 }
 
 void HOST_API MatrixTransformPoint(const HostMatrix* m, const HostPoint* in, HostPoint* out)
 {
-    enter("RealMath.MatrixTransformPoint");
+    record_call("RealMath.MatrixTransformPoint", args());
     if (m && in && out) *out = apply(*m, *in);
 }
 

@@ -14,14 +14,15 @@ namespace {
 
 using Outline = std::vector<HostPathSegment> (*)(HostReal, HostReal, HostReal, HostReal, bool);
 
-HostErr new_shape(Outline outline, HostReal top, HostReal left, HostReal bottom, HostReal right, HostBool reversed,
-                  HostArtRef* art)
+// A call that makes a new path of the outline's segments.
+HostErr new_shape(std::string_view op, Outline outline, HostReal top, HostReal left, HostReal bottom, HostReal right,
+                  HostBool reversed, HostArtRef* art) noexcept
 {
-    if (!art) return kHostBadParameterErr;
-    *art = nullptr;
-    if (!std::isfinite(top) || !std::isfinite(left) || !std::isfinite(bottom) || !std::isfinite(right))
-        return kHostBadParameterErr;
-    return guarded([&] {
+    if (art) *art = nullptr;
+    return host_call(op, args(top, left, bottom, right, reversed), [&] {
+        if (!art) return kHostBadParameterErr;
+        if (!std::isfinite(top) || !std::isfinite(left) || !std::isfinite(bottom) || !std::isfinite(right))
+            return kHostBadParameterErr;
         Document& document = SimHost::current().document();
         auto segments = outline(top, left, bottom, right, reversed != 0);
         Art* made = nullptr;
@@ -37,21 +38,13 @@ HostErr new_shape(Outline outline, HostReal top, HostReal left, HostReal bottom,
 HostErr HOST_API NewRect(HostReal top, HostReal left, HostReal bottom, HostReal right, HostBool reversed,
                          HostArtRef* art)
 {
-    if (HostErr e = enter("ShapeConstruction.NewRect", top, left, bottom, right, reversed)) {
-        if (art) *art = nullptr;
-        return e;
-    }
-    return new_shape(rectangle_segments, top, left, bottom, right, reversed, art);
+    return new_shape("ShapeConstruction.NewRect", rectangle_segments, top, left, bottom, right, reversed, art);
 }
 
 HostErr HOST_API NewOval(HostReal top, HostReal left, HostReal bottom, HostReal right, HostBool reversed,
                          HostArtRef* art)
 {
-    if (HostErr e = enter("ShapeConstruction.NewOval", top, left, bottom, right, reversed)) {
-        if (art) *art = nullptr;
-        return e;
-    }
-    return new_shape(oval_segments, top, left, bottom, right, reversed, art);
+    return new_shape("ShapeConstruction.NewOval", oval_segments, top, left, bottom, right, reversed, art);
 }
 
 } // namespace

@@ -42,13 +42,9 @@ const Swatch* as_swatch(HostSwatchRef ref)
 
 HostErr HOST_API GetSwatchList(HostDocumentRef document, HostSwatchListRef* list)
 {
-    if (HostErr e = enter("SwatchList.GetSwatchList", document)) {
-        if (list) *list = nullptr;
-        return e;
-    }
-    if (!list) return kHostBadParameterErr;
-    *list = nullptr;
-    return guarded([&] {
+    if (list) *list = nullptr;
+    return host_call("SwatchList.GetSwatchList", args(document), [&] {
+        if (!list) return kHostBadParameterErr;
         SimHost& host = SimHost::current();
         if (!host.has_document()) return kHostCantErr;
         Document& current = host.document();
@@ -62,8 +58,7 @@ HostErr HOST_API GetSwatchList(HostDocumentRef document, HostSwatchListRef* list
 int32_t HOST_API CountSwatches(HostSwatchListRef ref)
 {
     // A planned fault reads as an empty list: this operation has no error code.
-    if (enter("SwatchList.CountSwatches", ref)) return 0;
-    return guarded_value<int32_t>(0, [&] {
+    return host_call_or<int32_t>("SwatchList.CountSwatches", args(ref), 0, [&] {
         const std::vector<Swatch>* list = as_list(ref);
         return list ? static_cast<int32_t>(std::min<std::size_t>(list->size(), INT32_MAX)) : 0;
     });
@@ -71,8 +66,7 @@ int32_t HOST_API CountSwatches(HostSwatchListRef ref)
 
 HostSwatchRef HOST_API GetNthSwatch(HostSwatchListRef ref, int32_t index)
 {
-    if (enter("SwatchList.GetNthSwatch", ref, index)) return nullptr;
-    return guarded_value<HostSwatchRef>(nullptr, [&]() -> HostSwatchRef {
+    return host_call_or<HostSwatchRef>("SwatchList.GetNthSwatch", args(ref, index), nullptr, [&]() -> HostSwatchRef {
         std::vector<Swatch>* list = as_list(ref);
         if (!list || index < 0 || static_cast<std::size_t>(index) >= list->size()) return nullptr;
         return reinterpret_cast<HostSwatchRef>(&(*list)[static_cast<std::size_t>(index)]);
@@ -81,9 +75,8 @@ HostSwatchRef HOST_API GetNthSwatch(HostSwatchListRef ref, int32_t index)
 
 HostErr HOST_API GetSwatchColor(HostSwatchRef ref, HostColor* color)
 {
-    if (HostErr e = enter("SwatchList.GetSwatchColor", ref)) return e;
-    if (!color) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("SwatchList.GetSwatchColor", args(ref), [&] {
+        if (!color) return kHostBadParameterErr;
         const Swatch* swatch = as_swatch(ref);
         if (!swatch) return kHostBadParameterErr;
         *color = swatch->color;
@@ -93,9 +86,8 @@ HostErr HOST_API GetSwatchColor(HostSwatchRef ref, HostColor* color)
 
 HostErr HOST_API GetSwatchName(HostSwatchRef ref, char* name, int16_t* length)
 {
-    if (HostErr e = enter("SwatchList.GetSwatchName", ref, length ? *length : 0)) return e;
-    if (!name || !length || *length <= 0) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("SwatchList.GetSwatchName", args(ref, length ? *length : 0), [&] {
+        if (!name || !length || *length <= 0) return kHostBadParameterErr;
         const Swatch* swatch = as_swatch(ref);
         if (!swatch) return kHostBadParameterErr;
         // The buffer holds *length bytes, the terminator among them.

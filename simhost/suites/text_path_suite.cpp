@@ -10,33 +10,27 @@ namespace {
 
 HostErr HOST_API GetTextPath(HostArtRef text_ref, HostTextPathRef* path)
 {
-    if (HostErr e = enter("TextPath.GetTextPath", text_ref)) {
-        if (path) *path = nullptr;
-        return e;
-    }
-    if (!path) return kHostBadParameterErr;
-    *path = nullptr;
-    Art* art = as_art(text_ref);
-    TextData* text = art ? live_text(*art) : nullptr;
-    if (!text) return kHostBadParameterErr;
-    *path = reinterpret_cast<HostTextPathRef>(&text->path);
-    return kHostNoErr;
+    if (path) *path = nullptr;
+    return host_call("TextPath.GetTextPath", args(text_ref), [&] {
+        Art* art = as_art(text_ref);
+        TextData* text = art ? live_text(*art) : nullptr;
+        if (!path || !text) return kHostBadParameterErr;
+        *path = reinterpret_cast<HostTextPathRef>(&text->path);
+        return kHostNoErr;
+    });
 }
 
 // The text path's art measures as its text and moves it: a point text's
 // path is where its line stands.
 HostErr HOST_API GetTextPathArt(HostTextPathRef path_ref, HostArtRef* art)
 {
-    if (HostErr e = enter("TextPath.GetTextPathArt", path_ref)) {
-        if (art) *art = nullptr;
-        return e;
-    }
-    if (!art) return kHostBadParameterErr;
-    *art = nullptr;
-    const TextPath* path = reinterpret_cast<const TextPath*>(path_ref);
-    if (!path || !path->art || !live_text(*path->art)) return kHostBadParameterErr;
-    *art = to_ref(path->art);
-    return kHostNoErr;
+    if (art) *art = nullptr;
+    return host_call("TextPath.GetTextPathArt", args(path_ref), [&] {
+        const TextPath* path = reinterpret_cast<const TextPath*>(path_ref);
+        if (!art || !path || !path->art || !live_text(*path->art)) return kHostBadParameterErr;
+        *art = to_ref(path->art);
+        return kHostNoErr;
+    });
 }
 
 } // namespace

@@ -25,52 +25,52 @@ TextRunData* as_run(HostTextRunRef ref)
     return text ? text->run(art) : nullptr;
 }
 
+// A call on the run the handle names; a handle that names no run of a live
+// text is a bad parameter.
+template <typename... Args, typename Act>
+HostErr with_run(std::string_view op, std::tuple<const Args&...> shown, HostTextRunRef ref, Act&& act) noexcept
+{
+    return host_call(op, shown, [&] {
+        TextRunData* run = as_run(ref);
+        return run ? act(*run) : kHostBadParameterErr;
+    });
+}
+
 HostErr HOST_API GetFirstRun(HostArtRef text_ref, HostTextRunRef* run)
 {
-    if (HostErr e = enter("TextRun.GetFirstRun", text_ref)) {
-        if (run) *run = nullptr;
-        return e;
-    }
-    if (!run) return kHostBadParameterErr;
-    *run = nullptr;
-    TextData* text = as_text(text_ref);
-    if (!text || text->runs.empty()) return kHostBadParameterErr;
-    *run = to_ref(text->runs.front().art);
-    return kHostNoErr;
+    if (run) *run = nullptr;
+    return host_call("TextRun.GetFirstRun", args(text_ref), [&] {
+        TextData* text = as_text(text_ref);
+        if (!run || !text || text->runs.empty()) return kHostBadParameterErr;
+        *run = to_ref(text->runs.front().art);
+        return kHostNoErr;
+    });
 }
 
 // The run after run, or null after the last.
 HostErr HOST_API GetNextRun(HostTextRunRef run_ref, HostTextRunRef* next)
 {
-    if (HostErr e = enter("TextRun.GetNextRun", run_ref)) {
-        if (next) *next = nullptr;
-        return e;
-    }
-    if (!next) return kHostBadParameterErr;
-    *next = nullptr;
-    TextRunData* run = as_run(run_ref);
-    if (!run) return kHostBadParameterErr;
-    TextData& text = *run->art->text;
-    const auto index = static_cast<std::size_t>(run - text.runs.data());
-    if (index + 1 < text.runs.size()) *next = to_ref(text.runs[index + 1].art);
-    return kHostNoErr;
+    if (next) *next = nullptr;
+    return with_run("TextRun.GetNextRun", args(run_ref), run_ref, [&](TextRunData& run) {
+        if (!next) return kHostBadParameterErr;
+        TextData& text = *run.art->text;
+        const auto index = static_cast<std::size_t>(&run - text.runs.data());
+        if (index + 1 < text.runs.size()) *next = to_ref(text.runs[index + 1].art);
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API InsertRun(HostArtRef text_ref, HostTextRunRef run_ref, HostTextRunRef* new_run)
 {
-    if (HostErr e = enter("TextRun.InsertRun", text_ref, run_ref)) {
-        if (new_run) *new_run = nullptr;
-        return e;
-    }
-    if (!new_run) return kHostBadParameterErr;
-    *new_run = nullptr;
-    TextData* text = as_text(text_ref);
-    TextRunData* run = as_run(run_ref);
-    if (!text || !run || run->art->text.get() != text) return kHostBadParameterErr;
-    // The new run belongs where its text does.
-    Document* document = text->object->document;
-    if (!document) return kHostCantErr;
-    return guarded([&] {
+    if (new_run) *new_run = nullptr;
+    return host_call("TextRun.InsertRun", args(text_ref, run_ref), [&] {
+        if (!new_run) return kHostBadParameterErr;
+        TextData* text = as_text(text_ref);
+        TextRunData* run = as_run(run_ref);
+        if (!text || !run || run->art->text.get() != text) return kHostBadParameterErr;
+        // The new run belongs where its text does.
+        Document* document = text->object->document;
+        if (!document) return kHostCantErr;
         const auto index = static_cast<std::size_t>(run - text->runs.data());
         Art& handle = document->make(kHostTextArt);
         handle.text = text->runs[index].art->text;
@@ -83,84 +83,81 @@ HostErr HOST_API InsertRun(HostArtRef text_ref, HostTextRunRef run_ref, HostText
 
 HostErr HOST_API SetRunCharacters(HostTextRunRef run_ref, int32_t start, int16_t count, const char* characters)
 {
-    if (HostErr e = enter("TextRun.SetRunCharacters", run_ref, start, count, static_cast<const void*>(characters)))
-        return e;
-    TextRunData* run = as_run(run_ref);
-    if (!run || count < 0 || (count > 0 && !characters)) return kHostBadParameterErr;
-    if (start < 0 || static_cast<std::size_t>(start) > run->characters.size()) return kHostBadParameterErr;
-    return guarded([&] {
-        run->characters.resize(static_cast<std::size_t>(start));
-        run->characters.append(characters ? characters : "", static_cast<std::size_t>(count));
+    // The characters are shown by address: they need not end in a zero.
+    const void* at = characters;
+    return with_run("TextRun.SetRunCharacters", args(run_ref, start, count, at), run_ref, [&](TextRunData& run) {
+        if (count < 0 || (count > 0 && !characters)) return kHostBadParameterErr;
+        if (start < 0 || static_cast<std::size_t>(start) > run.characters.size()) return kHostBadParameterErr;
+        run.characters.resize(static_cast<std::size_t>(start));
+        run.characters.append(characters ? characters : "", static_cast<std::size_t>(count));
         return kHostNoErr;
     });
 }
 
 HostErr HOST_API SetRunCharacterCount(HostTextRunRef run_ref, int32_t count)
 {
-    if (HostErr e = enter("TextRun.SetRunCharacterCount", run_ref, count)) return e;
-    TextRunData* run = as_run(run_ref);
     // Every run has its end, so a count covers at least that.
-    if (!run || count < 1) return kHostBadParameterErr;
-    return kHostNoErr;
+    return with_run("TextRun.SetRunCharacterCount", args(run_ref, count), run_ref,
+                    [&](TextRunData&) { return count < 1 ? kHostBadParameterErr : kHostNoErr; });
 }
 
 // The number of characters in the run, counting its end.
 HostErr HOST_API GetRunCharacterCount(HostTextRunRef run_ref, int32_t* count)
 {
-    if (HostErr e = enter("TextRun.GetRunCharacterCount", run_ref)) return e;
-    TextRunData* run = as_run(run_ref);
-    if (!run || !count) return kHostBadParameterErr;
-    *count = static_cast<int32_t>(std::min<std::size_t>(run->characters.size(), INT32_MAX - 1)) + 1;
-    return kHostNoErr;
+    return with_run("TextRun.GetRunCharacterCount", args(run_ref), run_ref, [&](TextRunData& run) {
+        if (!count) return kHostBadParameterErr;
+        *count = static_cast<int32_t>(std::min<std::size_t>(run.characters.size(), INT32_MAX - 1)) + 1;
+        return kHostNoErr;
+    });
 }
 
 // The characters, zero-terminated, into a buffer of size bytes; longer runs
 // are cut.
 HostErr HOST_API GetRunCharacters(HostTextRunRef run_ref, char* characters, int32_t size)
 {
-    if (HostErr e = enter("TextRun.GetRunCharacters", run_ref, size)) return e;
-    TextRunData* run = as_run(run_ref);
-    if (!run || !characters || size <= 0) return kHostBadParameterErr;
-    const std::size_t n = std::min(run->characters.size(), static_cast<std::size_t>(size - 1));
-    std::memcpy(characters, run->characters.data(), n);
-    characters[n] = '\0';
-    return kHostNoErr;
+    return with_run("TextRun.GetRunCharacters", args(run_ref, size), run_ref, [&](TextRunData& run) {
+        if (!characters || size <= 0) return kHostBadParameterErr;
+        const std::size_t n = std::min(run.characters.size(), static_cast<std::size_t>(size - 1));
+        std::memcpy(characters, run.characters.data(), n);
+        characters[n] = '\0';
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API GetRunFontSize(HostTextRunRef run_ref, HostReal* size)
 {
-    if (HostErr e = enter("TextRun.GetRunFontSize", run_ref)) return e;
-    TextRunData* run = as_run(run_ref);
-    if (!run || !size) return kHostBadParameterErr;
-    *size = run->font_size;
-    return kHostNoErr;
+    return with_run("TextRun.GetRunFontSize", args(run_ref), run_ref, [&](TextRunData& run) {
+        if (!size) return kHostBadParameterErr;
+        *size = run.font_size;
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API SetRunFontSize(HostTextRunRef run_ref, HostReal size)
 {
-    if (HostErr e = enter("TextRun.SetRunFontSize", run_ref, size)) return e;
-    TextRunData* run = as_run(run_ref);
-    if (!run || !std::isfinite(size) || size <= 0) return kHostBadParameterErr;
-    run->font_size = size;
-    return kHostNoErr;
+    return with_run("TextRun.SetRunFontSize", args(run_ref, size), run_ref, [&](TextRunData& run) {
+        if (!std::isfinite(size) || size <= 0) return kHostBadParameterErr;
+        run.font_size = size;
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API GetRunPaintStyle(HostTextRunRef run_ref, HostPathStyle* style)
 {
-    if (HostErr e = enter("TextRun.GetRunPaintStyle", run_ref)) return e;
-    TextRunData* run = as_run(run_ref);
-    if (!run || !style) return kHostBadParameterErr;
-    *style = run->paint;
-    return kHostNoErr;
+    return with_run("TextRun.GetRunPaintStyle", args(run_ref), run_ref, [&](TextRunData& run) {
+        if (!style) return kHostBadParameterErr;
+        *style = run.paint;
+        return kHostNoErr;
+    });
 }
 
 HostErr HOST_API SetRunPaintStyle(HostTextRunRef run_ref, const HostPathStyle* style)
 {
-    if (HostErr e = enter("TextRun.SetRunPaintStyle", run_ref)) return e;
-    TextRunData* run = as_run(run_ref);
-    if (!run || !style) return kHostBadParameterErr;
-    run->paint = *style;
-    return kHostNoErr;
+    return with_run("TextRun.SetRunPaintStyle", args(run_ref), run_ref, [&](TextRunData& run) {
+        if (!style) return kHostBadParameterErr;
+        run.paint = *style;
+        return kHostNoErr;
+    });
 }
 
 } // namespace

@@ -28,14 +28,13 @@ bool transformable(const Art& art)
 
 HostErr HOST_API TransformArt(HostArtRef ref, const HostMatrix* matrix, HostReal line_scale, int32_t flags)
 {
-    if (HostErr e = enter("TransformArt.TransformArt", ref, line_scale, flags)) return e;
-    Art* art = as_art(ref);
-    if (!art || !matrix || !transformable(*art)) return kHostBadParameterErr;
-    // A matrix or line scale that is not a number would spoil the document.
-    if (!finite(*matrix)) return kHostBadParameterErr;
-    if ((flags & kHostTransformLineWidths) && !(std::isfinite(line_scale) && line_scale >= 0))
-        return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("TransformArt.TransformArt", args(ref, line_scale, flags), [&] {
+        Art* art = as_art(ref);
+        if (!art || !matrix || !transformable(*art)) return kHostBadParameterErr;
+        // A matrix or line scale that is not a number would spoil the document.
+        if (!finite(*matrix)) return kHostBadParameterErr;
+        if ((flags & kHostTransformLineWidths) && !(std::isfinite(line_scale) && line_scale >= 0))
+            return kHostBadParameterErr;
         transform_in_place(*art, *matrix, line_scale, flags);
         return kHostNoErr;
     });

@@ -20,9 +20,8 @@ constexpr std::size_t kCountedTextSize = 256;
 
 HostErr HOST_API RealToCountedString(HostReal value, int16_t decimals, unsigned char* text)
 {
-    if (HostErr e = enter("User.RealToCountedString", value, decimals)) return e;
-    if (!text || decimals < 0) return kHostBadParameterErr;
-    return guarded([&] {
+    return host_call("User.RealToCountedString", args(value, decimals), [&] {
+        if (!text || decimals < 0) return kHostBadParameterErr;
         char formatted[kCountedTextSize + 64];
         const int n = std::snprintf(formatted, sizeof formatted, "%.*f", std::min<int>(decimals, kMaxDecimals),
                                     static_cast<double>(value));
@@ -37,10 +36,9 @@ HostErr HOST_API RealToCountedString(HostReal value, int16_t decimals, unsigned 
 // optional sign, point and exponent.  Words ("inf", "nan") are no numbers.
 HostErr HOST_API CountedStringToReal(const unsigned char* text, HostReal* value)
 {
-    if (HostErr e = enter("User.CountedStringToReal")) return e;
-    if (!text || !value) return kHostBadParameterErr;
-    *value = 0;
-    return guarded([&] {
+    return host_call("User.CountedStringToReal", args(), [&] {
+        if (!text || !value) return kHostBadParameterErr;
+        *value = 0;
         std::string_view s(reinterpret_cast<const char*>(text + 1), text[0]);
         while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
         bool negative = false;
