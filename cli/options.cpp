@@ -6,10 +6,8 @@ namespace tessarion_cli {
 
 const char* usage_text()
 {
-    return R"(Usage: tessarion LABEL.svg -o PLATE.pdf [-o PLATE.svg -o PLATE.png -o PLATE.json]
-                 [--settings JOB.klw] [--set Field=value ...] [--save-settings FILE]
-                 [--die ID] [--units mm|cm|in|pt|pc] [--prefs FILE]
-       tessarion --help | --version
+    return R"(Usage: tessarion LABEL.svg -o PLATE.pdf [-o PLATE.svg -o PLATE.png -o PLATE.json] [OPTION]...
+  or:  tessarion --help | --version
 
 Steps and repeats a label for a flexographic plate with the Tessarion
 plug-in, driven as the host would drive it, and writes the plate.
@@ -32,7 +30,8 @@ plug-in, driven as the host would drive it, and writes the plate.
   -h, --help             show this text
       --version          show the version
 
-The plug-in (Tessarion.so) is looked for next to the command, or where
+The plug-in (Tessarion.so) is looked for next to the command, then in
+../lib/tessarion/ from the command's folder (where it is installed), or where
 TESSARION_PLUGIN says.  Every alert the plug-in shows is printed to stderr.
 Exit status: 0 when the plate was written and no alert was shown, 1 when
 anything went wrong, 2 for a wrong command line.
