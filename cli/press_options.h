@@ -1,0 +1,28 @@
+// The press as the command line gives it: the print cylinder's repeat and
+// what the distortion is worked out from.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessarion_cli {
+
+// The press as the command line gives it, each length as typed: a number in
+// the document's ruler units, or one with its unit ("12.5in", "317.5mm").
+struct PressOptions {
+    std::optional<std::string> repeat, k_factor, plate_thickness, backing;
+
+    bool wanted() const { return repeat || k_factor || plate_thickness || backing; }
+};
+
+// --repeat, --k-factor, --plate-thickness or --backing.
+bool is_press_option(std::string_view option);
+// Keeps the option's value; throws UsageError for one that is not a length
+// the option can take.
+void set_press_option(PressOptions& press, std::string_view option, const std::string& value);
+// Throws UsageError for options that make no plan together: K without the
+// repeat, K both given and worked out, a plate without its backing.
+void check_press_options(const PressOptions& press);
+
+} // namespace tessarion_cli
