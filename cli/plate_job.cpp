@@ -137,8 +137,8 @@ private:
             out_.error(e.what());
             return false;
         }
-        // Throws UsageError before anything starts when the die cannot fill
-        // the repeat.
+        // Throws UsageError before anything starts for a press that makes no
+        // plan; the plan itself waits for the dialog's gap.
         if (options_.press.wanted())
             script_.then_work_out(PressPlanner(options_.press, *label_.document, *die_, out_.note));
         return true;

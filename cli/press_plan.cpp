@@ -74,18 +74,12 @@ Press read_press(const PressOptions& options, int16_t ruler)
     return press;
 }
 
-std::optional<std::string> die_refusal(const Press& press, double die_height, int16_t ruler)
-{
-    if (!(die_height > 0)) return "the die has no height: nothing to fill the repeat with";
-    if (die_height > press.repeat * (1 + kRepeatTolerance))
-        return "the die is " + in_ruler(die_height, ruler) + " high, taller than the " + in_ruler(press.repeat, ruler) +
-               " repeat: not one label fits around the cylinder";
-    return std::nullopt;
-}
-
 PlanOutcome plan_press(const Press& press, double die_height, double min_gap, int16_t ruler)
 {
-    if (auto refusal = die_refusal(press, die_height, ruler)) return refuse(*refusal);
+    if (!(die_height > 0)) return refuse("the die has no height: nothing to fill the repeat with");
+    if (die_height > press.repeat * (1 + kRepeatTolerance))
+        return refuse("the die is " + in_ruler(die_height, ruler) + " high, taller than the " +
+                      in_ruler(press.repeat, ruler) + " repeat: not one label fits around the cylinder");
     if (!(min_gap >= 0))
         return refuse("the gap between rows (AcrossGap) is " + in_ruler(min_gap, ruler) +
                       ": labels around the cylinder cannot overlap");

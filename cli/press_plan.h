@@ -48,10 +48,6 @@ struct PlanOutcome {
 // or one that does not fit with its gap, is refused; so is a negative gap.
 PlanOutcome plan_press(const Press& press, double die_height, double min_gap, int16_t ruler);
 
-// Why a die of this height can never fit the repeat, or nothing when it
-// may: what can be told before the gap is known.
-std::optional<std::string> die_refusal(const Press& press, double die_height, int16_t ruler);
-
 // "7 around × 1.75 in + 0.0357 in gap = 12.5 in repeat; distortion 96.88 %
 // for K 0.3896 in", in the ruler units.
 std::string describe(const PressPlan& plan, int16_t ruler);

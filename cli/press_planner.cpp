@@ -30,8 +30,6 @@ PressPlanner::PressPlanner(const PressOptions& options, const simhost::Document&
       outline_height_(die_height(die, kHostGeometricBounds)), stroked_height_(die_height(die, kHostVisibleBounds)),
       say_(std::move(say))
 {
-    // Known before the dialog opens, whatever the gap: said at once.
-    if (const auto refusal = die_refusal(press_, outline_height_, ruler_)) throw UsageError(*refusal);
 }
 
 DialogScript::WorkedOut PressPlanner::operator()(const simhost::Dialog& dialog) const

@@ -16,8 +16,7 @@ namespace tessarion_cli {
 
 class PressPlanner {
 public:
-    // Throws UsageError for a press that makes no plan, or a die taller than
-    // the repeat.
+    // Throws UsageError for a press that makes no plan with any die.
     PressPlanner(const PressOptions& options, const simhost::Document& label, const simhost::Art& die,
                  std::function<void(const std::string&)> say);
 
