@@ -113,6 +113,7 @@ Options parse_options(const std::vector<std::string>& arguments)
             throw UsageError("cannot tell how to write \"" + out.string() + "\": use .pdf, .svg, .png or .json");
     }
     check_press_options(options.press);
+    check_sets_against_press(options.press, options.sets);
     return options;
 }
 

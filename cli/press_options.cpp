@@ -1,5 +1,6 @@
 #include "cli/press_options.h"
 
+#include "cli/dialog_fields.h"
 #include "cli/options.h"
 #include "host/types.h"
 #include "simhost/dialog/units.h"
@@ -39,6 +40,20 @@ void check_press_options(const PressOptions& press)
     if (!press.repeat && (press.k_factor || press.plate_thickness))
         throw UsageError(std::string(press.k_factor ? "--k-factor" : "--plate-thickness") +
                          " needs --repeat: the distortion is worked out over the cylinder's repeat");
+}
+
+void check_sets_against_press(const PressOptions& press, const std::vector<Setting>& sets)
+{
+    for (const auto& set : sets) {
+        const auto field = find_field(set.field);
+        if (!field) continue;
+        const bool rows = field->name == "AroundQuantity";
+        const bool distortion = field->name == "DistortionAmt" || field->name == "DistortionOn";
+        if (rows && press.repeat)
+            throw UsageError("--set " + set.field + "=" + set.value + " and --repeat: the plan makes the rows around");
+        if (distortion && (press.k_factor || press.plate_thickness))
+            throw UsageError("--set " + set.field + "=" + set.value + " and the K factor: the plan makes the distortion");
+    }
 }
 
 } // namespace tessarion_cli

@@ -5,8 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessarion_cli {
+
+struct Setting;
 
 // The press as the command line gives it, each length as typed: a number in
 // the document's ruler units, or one with its unit ("12.5in", "317.5mm").
@@ -24,5 +27,8 @@ void set_press_option(PressOptions& press, std::string_view option, const std::s
 // Throws UsageError for options that make no plan together: K without the
 // repeat, K both given and worked out, a plate without its backing.
 void check_press_options(const PressOptions& press);
+// Throws UsageError for a --set of a field the plan types (the rows, the
+// distortion), which could not both hold.
+void check_sets_against_press(const PressOptions& press, const std::vector<Setting>& sets);
 
 } // namespace tessarion_cli

@@ -180,6 +180,11 @@ TEST(PressPlanTest, PlansThatCannotBeMadeAreRefused)
         {{"--repeat", "12.5", "--k-factor", "-1mm"}, "--k-factor -1mm: must be more than 0"},
         {{"--repeat", "12.5", "--plate-thickness", "0.067", "--backing", "-0.005"}, "--backing -0.005: a backing is no thinner than 0"},
         {{"--repeat"}, "--repeat needs a value"},
+        {{"--repeat", "12.5", "--set", "aroundquantity=3"}, "--set aroundquantity=3 and --repeat: the plan makes the rows"},
+        {{"--repeat", "12.5", "--k-factor", "0.39", "--set", "DistortionOn=off"},
+         "--set DistortionOn=off and the K factor: the plan makes the distortion"},
+        {{"--repeat", "12.5", "--plate-thickness", "0.067", "--backing", "0.005", "--set", "DistortionAmt=99"},
+         "--set DistortionAmt=99 and the K factor"},
     };
     CommandRun run("press-refused");
     run.write("label.svg", die_label("in", 1.75, 0.1));
