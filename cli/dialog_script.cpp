@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "simhost/dialog/dialog.h"
 
@@ -73,6 +74,10 @@ void DialogScript::queue_from(std::size_t change)
         user_->look([this, change](const simhost::Dialog& dialog) { make_change(dialog, change); });
         return;
     }
+    if (work_out_) {
+        user_->look([this, change](const simhost::Dialog& dialog) { work_out(dialog, change); });
+        return;
+    }
     if (save_) user_->press(kSaveItem).answer_file(save_->string());
     user_->press(kOkItem);
 }
@@ -82,6 +87,22 @@ void DialogScript::give_up(std::string why)
     problem_ = std::move(why);
     user_->clear();
     user_->press(kCancelItem);
+}
+
+void DialogScript::work_out(const simhost::Dialog& dialog, std::size_t next)
+{
+    // Once only: the changes it asks for are made like the --set ones.
+    const WorkedOut worked = std::exchange(work_out_, nullptr)(dialog);
+    if (!worked.refusal.empty()) {
+        refused_ = true;
+        return give_up(worked.refusal);
+    }
+    for (const auto& setting : worked.changes) {
+        const auto field = find_field(setting.field);
+        if (!field) return give_up("the dialog has no field " + setting.field);
+        changes_.push_back({*field, setting});
+    }
+    queue_from(next);
 }
 
 void DialogScript::make_change(const simhost::Dialog& dialog, std::size_t index)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +23,23 @@ public:
     // cannot take.
     DialogScript(const Options& options);
 
+    // What the person works out from the dialog once the --set changes are
+    // made (the press plan): more changes to make, or why the job cannot be
+    // done as asked.
+    struct WorkedOut {
+        std::vector<Setting> changes;
+        std::string refusal;
+    };
+    using WorkOut = std::function<WorkedOut(const simhost::Dialog&)>;
+    // Done after the --set changes, before Save and OK.
+    void then_work_out(WorkOut work_out) { work_out_ = std::move(work_out); }
+
     // Puts the first steps in front of the user.
     void start(simhost::ScriptedUser& user);
     // Why the user gave up (pressed Cancel), when the script went wrong.
     const std::optional<std::string>& problem() const { return problem_; }
+    // The user gave up because what was worked out refused the job.
+    bool refused() const { return refused_; }
 
 private:
     struct Change {
@@ -35,11 +49,14 @@ private:
     void queue_from(std::size_t change);
     void make_change(const simhost::Dialog& dialog, std::size_t change);
     void give_up(std::string why);
+    void work_out(const simhost::Dialog& dialog, std::size_t next);
 
     simhost::ScriptedUser* user_ = nullptr;
     std::optional<std::filesystem::path> load_, save_;
     std::vector<Change> changes_;
     std::optional<std::string> problem_;
+    WorkOut work_out_;
+    bool refused_ = false;
 };
 
 // A check box value: true for on/yes/true/1, false for off/no/false/0.

@@ -6,10 +6,8 @@ namespace tessarion_cli {
 
 const char* usage_text()
 {
-    return R"(Usage: tessarion LABEL.svg -o PLATE.pdf [-o PLATE.svg -o PLATE.png -o PLATE.json]
-                 [--settings JOB.klw] [--set Field=value ...] [--save-settings FILE]
-                 [--die ID] [--units mm|cm|in|pt|pc] [--prefs FILE]
-       tessarion --help | --version
+    return R"(Usage: tessarion LABEL.svg -o PLATE.pdf [-o PLATE.svg -o PLATE.png -o PLATE.json] [OPTION]...
+  or:  tessarion --help | --version
 
 Steps and repeats a label for a flexographic plate with the Tessarion
 plug-in, driven as the host would drive it, and writes the plate.
@@ -29,10 +27,25 @@ plug-in, driven as the host would drive it, and writes the plate.
       --units UNITS      ruler units instead of the file's: mm, cm, in, pt, pc
       --prefs FILE       keep the preferences in FILE instead of
                          $XDG_CONFIG_HOME/tessarion/preferences
+      --repeat LENGTH    plan the rows from the print cylinder's repeat: as many
+                         labels around as fit with at least the gap between
+                         rows (AcrossGap), that gap then widened so that the
+                         labels and their gaps make up the repeat exactly
+      --k-factor K       set the distortion to 100 x (repeat - K) / repeat %
+                         and turn it on; needs --repeat
+      --plate-thickness T
+                         with --backing B: K = 2 pi (T - B)
+      --backing B        the thickness of the plate's backing
   -h, --help             show this text
       --version          show the version
 
-The plug-in (Tessarion.so) is looked for next to the command, or where
+The lengths of --repeat, --k-factor, --plate-thickness and --backing are in
+the ruler units, or carry their own (12.5in, 317.5mm).  The plan is printed,
+and typed into the dialog after --settings and --set, so --save-settings and
+the preferences keep it.
+
+The plug-in (Tessarion.so) is looked for next to the command, then in
+../lib/tessarion/ from the command's folder (where it is installed), or where
 TESSARION_PLUGIN says.  Every alert the plug-in shows is printed to stderr.
 Exit status: 0 when the plate was written and no alert was shown, 1 when
 anything went wrong, 2 for a wrong command line.
@@ -76,6 +89,8 @@ Options parse_options(const std::vector<std::string>& arguments)
             if (options.die.empty()) throw UsageError("--die needs an id or label");
         } else if (name == "--units") {
             options.units = value();
+        } else if (is_press_option(name)) {
+            set_press_option(options.press, name, value());
         } else if (name == "--set") {
             const std::string setting = value();
             const auto eq = setting.find('=');
@@ -97,6 +112,8 @@ Options parse_options(const std::vector<std::string>& arguments)
         if (ext != ".pdf" && ext != ".svg" && ext != ".png" && ext != ".json")
             throw UsageError("cannot tell how to write \"" + out.string() + "\": use .pdf, .svg, .png or .json");
     }
+    check_press_options(options.press);
+    check_sets_against_press(options.press, options.sets);
     return options;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/press_options.h"
+
 namespace tessarion_cli {
 
 struct Setting {
@@ -22,6 +24,7 @@ struct Options {
     std::vector<Setting> sets;
     std::string die;
     std::optional<std::string> units;
+    PressOptions press; // --repeat and the distortion: the job planned from the press
     bool help = false;
     bool version = false;
 };

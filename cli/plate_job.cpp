@@ -6,6 +6,7 @@
 #include "cli/dialog_script.h"
 #include "cli/job_phase.h"
 #include "cli/plug_in_location.h"
+#include "cli/press_planner.h"
 #include "formats/die_finder.h"
 #include "formats/format_error.h"
 #include "formats/json_writer.h"
@@ -98,7 +99,7 @@ public:
         open_label();
         if (!run_dialog()) {
             shut_down();
-            return 1;
+            return script_.refused() ? 2 : 1;
         }
         bool failed = !go();
         const bool written = write_outputs();
@@ -136,6 +137,10 @@ private:
             out_.error(e.what());
             return false;
         }
+        // Throws UsageError before anything starts for a press that makes no
+        // plan; the plan itself waits for the dialog's gap.
+        if (options_.press.wanted())
+            script_.then_work_out(PressPlanner(options_.press, *label_.document, *die_, out_.note));
         return true;
     }
 
