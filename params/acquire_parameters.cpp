@@ -6,6 +6,7 @@
 #include "dialog/dialog_items.h"
 #include "dialog/dialog_setup.h"
 #include "dialog/dialog_values.h"
+#include "params/starting_values.h"
 #include "params/step_params.h"
 #include "params/step_preferences.h"
 
@@ -20,8 +21,7 @@ HostErr acquire_parameters(HostFilterMessage* message)
         HostErr error = sMdMemory->MdMemoryNewHandle(sizeof(StepParams), &message->parameters);
         if (error) return error;
         if (!message->parameters || !*message->parameters) return kHostOutOfMemoryErr;
-        // Fields without a default start at zero, whatever the block held.
-        std::memset(*message->parameters, 0, sizeof(StepParams));
+        set_starting_values(STEP_PARAMS(message->parameters));
         read_step_preferences(STEP_PARAMS(message->parameters));
     }
 
