@@ -96,9 +96,9 @@ public:
             return 1;
         }
         open_label();
-        if (!run_dialog()) {
+        if (const int refused = run_dialog(); refused != 0) {
             shut_down();
-            return 1;
+            return refused;
         }
         bool failed = !go();
         const bool written = write_outputs();
@@ -145,7 +145,8 @@ private:
         host_.journal.set_enabled(false); // a plate makes millions of host calls
         host_.on_alert = [this](const std::string& text) { alert(text); };
         try {
-            host_.preferences.use_file(preferences_file(options_.prefs));
+            // --fresh: the preferences stay in memory, and start empty.
+            if (!options_.fresh) host_.preferences.use_file(preferences_file(options_.prefs));
             host_.load_plugin(plugin_file());
         } catch (const std::exception& e) {
             out_.error(e.what());
@@ -187,21 +188,26 @@ private:
         simhost::Document::set_selected(*die_, true);
     }
 
-    // Get Parameters, with the script's person at the dialog.
-    bool run_dialog()
+    // Get Parameters, with the script's person at the dialog.  Answers the
+    // exit status when the dialog was not accepted, else 0.
+    int run_dialog()
     {
         phase_ = JobPhase::dialog;
         script_.start(host_.user());
         const HostErr accepted = host_.get_parameters(*filter_);
         std::string failure;
-        if (script_.problem()) failure = *script_.problem();
+        if (script_.problem() && script_.problem()->command_line) {
+            out_.usage_error(script_.problem()->why + "; nothing was written");
+            return 2;
+        }
+        if (script_.problem()) failure = script_.problem()->why;
         else if (dialog_alert_) failure = "the dialog was cancelled after the plug-in's alert";
         else if (!host_.user().mistakes().empty()) failure = "the dialog could not be used: " + host_.user().mistakes().front();
         else if (accepted == kHostCancelErr) failure = "the dialog was cancelled";
         else if (accepted != kHostNoErr) failure = "the dialog failed (code " + code_text(accepted) + ")";
-        if (failure.empty()) return true;
+        if (failure.empty()) return 0;
         out_.error(failure + "; nothing was written");
-        return false;
+        return 1;
     }
 
     // Go, and the record it ran with into the report.  False when Go
