@@ -5,6 +5,8 @@
 
 #include "cli/dialog_script.h"
 #include "cli/job_phase.h"
+#include "cli/job_check.h"
+#include "cli/job_record.h"
 #include "cli/plug_in_location.h"
 #include "formats/die_finder.h"
 #include "formats/format_error.h"
@@ -33,19 +35,6 @@ std::string code_text(HostErr code)
         four += c;
     }
     return text + " ('" + four + "')";
-}
-
-// The record as the dialog accepted it: the plug-in writes every field to
-// the preferences on OK.
-formats::PlateReport::Value report_value(const simhost::Preferences::Value& value)
-{
-    return std::visit(
-        [](const auto& v) -> formats::PlateReport::Value {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int32_t>) return static_cast<long long>(v);
-            else return v;
-        },
-        value);
 }
 
 void write_output_files(simhost::Document& document, const formats::PlateReport& report, const Options& options)
@@ -100,6 +89,10 @@ public:
             shut_down();
             return refused;
         }
+        if (const int refused = check_job(); refused != 0) {
+            shut_down();
+            return refused;
+        }
         bool failed = !go();
         const bool written = write_outputs();
         if (!written) failed = true;
@@ -147,6 +140,7 @@ private:
         try {
             // --fresh: the preferences stay in memory, and start empty.
             if (!options_.fresh) host_.preferences.use_file(preferences_file(options_.prefs));
+            sources_.start = starting_point();
             host_.load_plugin(plugin_file());
         } catch (const std::exception& e) {
             out_.error(e.what());
@@ -210,6 +204,35 @@ private:
         return 1;
     }
 
+    // Where the record starts: the preferences when they hold the plug-in's
+    // record, else the defaults and starting values.
+    std::string starting_point() const
+    {
+        if (options_.fresh) return "the defaults (--fresh)";
+        for (const auto& [key, value] : host_.preferences.values())
+            if (key.first == kPluginPrefix) return "the preferences in " + host_.preferences.file()->string();
+        return "the defaults (no stored preferences)";
+    }
+
+    // The record as accepted, checked before Go, and the job it makes
+    // printed.  Answers the exit status when the plate cannot be made, else 0.
+    int check_job()
+    {
+        accepted_ = JobRecord::from_preferences(host_.preferences, kPluginPrefix);
+        if (const auto missing = accepted_.missing(); !missing.empty()) {
+            out_.error("the plug-in stored no " + std::string(missing.front()) + " on OK; nothing was written");
+            return 1;
+        }
+        const JobCheck check = tessarion_cli::check_job(accepted_, host_.document(), *die_, options_.max_objects, sources_);
+        if (check.problems.empty()) {
+            out_.job(check.summary);
+            return 0;
+        }
+        for (std::size_t i = 0; i + 1 < check.problems.size(); ++i) out_.error(check.problems[i]);
+        out_.usage_error(check.problems.back() + "; nothing was written");
+        return 2;
+    }
+
     // Go, and the record it ran with into the report.  False when Go
     // failed or showed an alert; the plate is written all the same.
     bool go()
@@ -217,9 +240,7 @@ private:
         phase_ = JobPhase::go;
         const std::size_t alerts_before_go = report_.alerts.size();
         const HostErr went = host_.go(*filter_);
-
-        for (const auto& [key, value] : host_.preferences.values())
-            if (key.first == kPluginPrefix) report_.params.emplace_back(key.second, report_value(value));
+        report_.params = accepted_.values();
 
         bool ok = true;
         if (went != kHostNoErr) {
@@ -255,6 +276,8 @@ private:
     const JobOutput& out_;
     formats::SvgReadOptions read_options_;
     DialogScript script_;
+    JobSources sources_{{}, options_.settings, options_.sets.size()};
+    JobRecord accepted_;
     formats::LabelFile label_;
     simhost::Art* die_ = nullptr;
     // What the host's alerts are written into: made before the host, so
