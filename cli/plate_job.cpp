@@ -7,6 +7,7 @@
 #include "cli/job_phase.h"
 #include "cli/job_check.h"
 #include "cli/job_record.h"
+#include "cli/output_safety.h"
 #include "cli/plug_in_location.h"
 #include "formats/die_finder.h"
 #include "formats/format_error.h"
@@ -296,6 +297,11 @@ int run_plate_job(const Options& options, const JobOutput& out)
     if (const std::string problem = input_problem(options); !problem.empty()) {
         out.error(problem);
         return 1;
+    }
+    const auto preferences = options.fresh ? std::nullopt : std::optional(preferences_file(options.prefs));
+    if (const std::string clash = output_clash(options, preferences); !clash.empty()) {
+        out.usage_error(clash + "; nothing was written");
+        return 2;
     }
     return PlateJob(options, out).run();
 }
