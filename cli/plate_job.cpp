@@ -9,6 +9,7 @@
 #include "cli/job_record.h"
 #include "cli/output_safety.h"
 #include "cli/plug_in_location.h"
+#include "cli/record_readback.h"
 #include "formats/die_finder.h"
 #include "formats/format_error.h"
 #include "formats/json_writer.h"
@@ -95,6 +96,7 @@ public:
             return refused;
         }
         bool failed = !go();
+        if (!read_back()) failed = true;
         const bool written = write_outputs();
         if (!written) failed = true;
         if (const HostErr down = shut_down(); down != kHostNoErr) {
@@ -241,7 +243,6 @@ private:
         phase_ = JobPhase::go;
         const std::size_t alerts_before_go = report_.alerts.size();
         const HostErr went = host_.go(*filter_);
-        report_.params = accepted_.values();
 
         bool ok = true;
         if (went != kHostNoErr) {
@@ -254,6 +255,18 @@ private:
             ok = false;
         }
         return ok;
+    }
+
+    // The record as Go left it, which the next dialog would show, beside
+    // the record as accepted.
+    bool read_back()
+    {
+        phase_ = JobPhase::readback;
+        const auto after_go = read_back_record(host_, *filter_, *die_);
+        report_.params = after_go ? after_go->values() : accepted_.values();
+        report_.accepted_params = accepted_.values();
+        if (!after_go) out_.error("the dialog did not open again after Go: the JSON's params are the record as accepted");
+        return after_go.has_value();
     }
 
     bool write_outputs()
