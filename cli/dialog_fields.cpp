@@ -1,40 +1,80 @@
 #include "cli/dialog_fields.h"
 
-#include <algorithm>
-#include <cctype>
+#include "cli/letter_case.h"
 
 namespace tessarion_cli {
 
 const std::vector<DialogField>& dialog_fields()
 {
     using enum FieldItem;
+    using enum FieldUnit;
+    const std::vector<std::string_view> off_inset_offset = {"Off", "Inset", "Offset"};
     static const std::vector<DialogField> fields = {
-        {"AroundQuantity", 7, Number},     {"AcrossGap", 8, Number},          {"AcrossQuantity", 4, Number},
-        {"AroundGap", 5, Number},          {"CMWidth", 19, Number},           {"CMWeight", 20, Number},
-        {"CMOffset", 21, Number},          {"CMPosition", 22, Popup},         {"BBWidth", 9, Number},
-        {"BBOffset", 10, Number},          {"BBHeight", 12, Number},          {"BearerBarsOn", 11, Popup},
-        {"RegMarks", 16, Number},          {"RegMarksWeight", 13, Number},    {"RegMarksList", 14, Popup},
-        {"RegMarksAlign", 15, Popup},      {"RunningLinesOn", 25, Checkbox},  {"RunningLinesExtend", 24, Number},
-        {"RunningLinesOffset", 65, Number}, {"RunningLinesWeight", 23, Number}, {"ShadowOn", 27, Checkbox},
-        {"ShadowWidth", 26, Number},       {"ShadowExtend", 63, Number},      {"ShadowOffset", 66, Number},
-        {"DistortionAmt", 34, Number},     {"DistortionOn", 35, Checkbox},    {"ColorsList", 18, Popup},
-        {"ColorsOffset", 17, Number},      {"Label", 31, Text},               {"LabelSize", 28, Number},
-        {"LabelSide", 30, Popup},          {"LabelColor", 62, Popup},         {"LabelOffset", 29, Number},
-        {"IncludeDie", 43, Checkbox},
+        {"AroundQuantity", 7, Number, "Height / Steps", true},
+        {"AcrossGap", 8, Number, "Height / Gap", false, Ruler},
+        {"AcrossQuantity", 4, Number, "Width / Steps", true},
+        {"AroundGap", 5, Number, "Width / Gap", false, Ruler},
+        {"CMWidth", 19, Number, "Cut Marks / Width", false, Ruler},
+        {"CMWeight", 20, Number, "Cut Marks / Weight", false, Points},
+        {"CMOffset", 21, Number, "Cut Marks / Offset", false, Ruler},
+        {"CMPosition", 22, Popup, "Cut Marks / Type", false, None, {"Off", "Centered", "Edges of Art"}},
+        {"BBWidth", 9, Number, "Bearer Bars / Width", false, Ruler},
+        {"BBOffset", 10, Number, "Bearer Bars / Offset", false, Ruler},
+        {"BBHeight", 12, Number, "Bearer Bars / Extend", false, Ruler},
+        {"BearerBarsOn", 11, Popup, "Bearer Bars / Type", false, None, {"Off", "Block", "Tractor", "Horizontal"}},
+        {"RegMarks", 16, Number, "Reg Marks / #", true},
+        {"RegMarksWeight", 13, Number, "Reg Marks / Weight", false, Points},
+        {"RegMarksList", 14, Popup, "Reg Marks / Type", false, None, off_inset_offset},
+        {"RegMarksAlign", 15, Popup, "Reg Marks Alignment", false, None, {"Off Art", "Off Cut Marks", "In Gaps"}},
+        {"RunningLinesOn", 25, Checkbox, "Running Lines / On"},
+        {"RunningLinesExtend", 24, Number, "Running Lines / Extend", false, Ruler},
+        {"RunningLinesOffset", 65, Number, "Running Lines / Offset", false, Ruler},
+        {"RunningLinesWeight", 23, Number, "Running Lines / Weight", false, Points},
+        {"ShadowOn", 27, Checkbox, "Shadows / On"},
+        {"ShadowWidth", 26, Number, "Shadows / Width", false, Ruler},
+        {"ShadowExtend", 63, Number, "Shadows / Extend", false, Ruler},
+        {"ShadowOffset", 66, Number, "Shadows / Offset", false, Ruler},
+        {"DistortionAmt", 34, Number, "Distortion / %", false, Percent},
+        {"DistortionOn", 35, Checkbox, "Distortion On"},
+        {"ColorsList", 18, Popup, "Colors / Type", false, None, off_inset_offset},
+        {"ColorsOffset", 17, Number, "Colors / Offset", false, Ruler},
+        {"Label", 31, Text, "Job Info / text"},
+        {"LabelSize", 28, Number, "Job Info / Weight", true, Points},
+        {"LabelSide", 30, Popup, "Job Info / Type", false, None, {"Off", "Left", "Right", "Bottom", "Top"}},
+        {"LabelColor", 62, Popup, "Info Color", false, None, {"Registration", "White"}},
+        {"LabelOffset", 29, Number, "Job Info / Offset", false, Ruler},
+        {"IncludeDie", 43, Checkbox, "Measure Die Bounds"},
     };
     return fields;
 }
 
-std::optional<DialogField> find_field(std::string_view name)
+const DialogField* find_field(std::string_view name)
 {
-    auto same = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-               });
-    };
     for (const auto& field : dialog_fields())
-        if (same(field.name, name)) return field;
-    return std::nullopt;
+        if (same_ignoring_case(field.name, name)) return &field;
+    return nullptr;
+}
+
+std::string_view kind_name(const DialogField& field)
+{
+    switch (field.kind) {
+    case FieldItem::Number: return field.whole ? "integer" : "real";
+    case FieldItem::Text: return "text";
+    case FieldItem::Checkbox: return "checkbox";
+    case FieldItem::Popup: return "popup";
+    }
+    return "";
+}
+
+std::string_view unit_name(FieldUnit unit)
+{
+    switch (unit) {
+    case FieldUnit::None: return "";
+    case FieldUnit::Ruler: return "ruler";
+    case FieldUnit::Points: return "pt";
+    case FieldUnit::Percent: return "%";
+    }
+    return "";
 }
 
 } // namespace tessarion_cli

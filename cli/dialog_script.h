@@ -1,8 +1,9 @@
 // What the person at the parameter dialog does for the command: Load a
 // settings file, make each --set change in its item, Save, then OK.  Each
 // change is decided when the dialog is in front of the user (a check box is
-// ticked only when it is not yet as asked; a popup entry must exist), so
-// the script is handed to the scripted user a step at a time.
+// ticked only when it is not yet as asked; a popup entry must exist), and
+// read back from its item once made, so the script is handed to the
+// scripted user a step at a time.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "cli/dialog_fields.h"
 #include "cli/options.h"
+#include "simhost/dialog/item.h"
 #include "simhost/dialog/scripted_user.h"
 
 namespace tessarion_cli {
@@ -36,27 +38,35 @@ public:
 
     // Puts the first steps in front of the user.
     void start(simhost::ScriptedUser& user);
+
     // Why the user gave up (pressed Cancel), when the script went wrong.
-    const std::optional<std::string>& problem() const { return problem_; }
-    // The user gave up because what was worked out refused the job.
-    bool refused() const { return refused_; }
+    struct Problem {
+        std::string why;
+        bool command_line = false; // what the command line asked cannot be done: exit 2
+    };
+    const std::optional<Problem>& problem() const { return problem_; }
 
 private:
     struct Change {
-        DialogField field;
+        const DialogField* field;
         Setting setting;
+        int32_t entry = -1; // a popup's entry, once chosen
+        std::string what() const; // "--set Field=value"
     };
+    // The change's item; none, after giving up, when the dialog has none.
+    const simhost::Item* item_of(const simhost::Dialog& dialog, const Change& change);
     void queue_from(std::size_t change);
     void make_change(const simhost::Dialog& dialog, std::size_t change);
-    void give_up(std::string why);
+    void check_change(const simhost::Dialog& dialog, std::size_t change);
+    void finish(const simhost::Dialog& dialog);
+    void give_up(std::string why, bool command_line);
     void work_out(const simhost::Dialog& dialog, std::size_t next);
 
     simhost::ScriptedUser* user_ = nullptr;
     std::optional<std::filesystem::path> load_, save_;
     std::vector<Change> changes_;
-    std::optional<std::string> problem_;
+    std::optional<Problem> problem_;
     WorkOut work_out_;
-    bool refused_ = false;
 };
 
 // A check box value: true for on/yes/true/1, false for off/no/false/0.

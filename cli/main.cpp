@@ -5,8 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "cli/field_list.h"
 #include "cli/options.h"
 #include "cli/plate_job.h"
+
+namespace {
+
+// Every wrong command line is answered alike: what is wrong, then how the
+// command is used.
+void print_usage_error(const std::string& text)
+{
+    std::fprintf(stderr, "tessarion: %s\n%s(tessarion --help tells how to use it, tessarion --fields lists the fields)\n",
+                 text.c_str(), tessarion_cli::usage_synopsis().c_str());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -14,20 +27,31 @@ int main(int argc, char** argv)
     try {
         const Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
         if (options.help) {
-            std::fputs(usage_text(), stdout);
+            std::fputs(usage_text().c_str(), stdout);
+            return 0;
+        }
+        if (options.fields) {
+            std::fputs(field_table().c_str(), stdout);
             return 0;
         }
         if (options.version) {
             std::printf("tessarion %s\n", TESSARION_VERSION);
             return 0;
         }
+        auto silent = [](const std::string&) {};
         JobOutput out;
         out.alert = [](const std::string& text) { std::fprintf(stderr, "alert: %s\n", text.c_str()); };
         out.error = [](const std::string& text) { std::fprintf(stderr, "tessarion: %s\n", text.c_str()); };
-        out.note = [](const std::string& text) { std::printf("%s\n", text.c_str()); };
+        out.usage_error = print_usage_error;
+        out.job = silent;
+        out.note = silent;
+        if (!options.quiet) {
+            out.job = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+            out.note = [](const std::string& text) { std::printf("%s\n", text.c_str()); };
+        }
         return run_plate_job(options, out);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "tessarion: %s\n(tessarion --help tells how to use it)\n", e.what());
+        print_usage_error(e.what());
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessarion: %s\n", e.what());

@@ -1,14 +1,20 @@
 #include "cli/options.h"
 
-#include <stdexcept>
+#include <charconv>
+
+#include "cli/did_you_mean.h"
+#include "cli/field_list.h"
 
 namespace tessarion_cli {
 
-const char* usage_text()
-{
-    return R"(Usage: tessarion LABEL.svg -o PLATE.pdf [-o PLATE.svg -o PLATE.png -o PLATE.json] [OPTION]...
-  or:  tessarion --help | --version
+namespace {
 
+constexpr const char* kSynopsis =
+    R"(Usage: tessarion LABEL.svg -o PLATE.pdf [-o PLATE.svg -o PLATE.png -o PLATE.json] [OPTION]...
+  or:  tessarion --fields | --help | --version
+)";
+
+constexpr const char* kOptions = R"(
 Steps and repeats a label for a flexographic plate with the Tessarion
 plug-in, driven as the host would drive it, and writes the plate.
 
@@ -18,7 +24,8 @@ plug-in, driven as the host would drive it, and writes the plate.
       --set Field=value  type value into the field's dialog item, or choose a
                          popup entry by its text or index (BearerBarsOn=Tractor,
                          LabelSide=2); a check box takes on/off.  Lengths are in
-                         the document's ruler units, as the dialog shows them
+                         the document's ruler units, as the dialog shows them,
+                         unless the value names its unit (3mm, 0.125in, 9pt)
       --save-settings FILE
                          save the settings after the changes (the Save button)
       --die ID           the element (id or label) that is the die; without it
@@ -27,6 +34,10 @@ plug-in, driven as the host would drive it, and writes the plate.
       --units UNITS      ruler units instead of the file's: mm, cm, in, pt, pc
       --prefs FILE       keep the preferences in FILE instead of
                          $XDG_CONFIG_HOME/tessarion/preferences
+      --fresh            start from the defaults and the starting values; the
+                         stored preferences are neither read nor written
+      --max-objects N    refuse a plate of more than N objects: the copies
+                         times the label's objects (20000000 unless given)
       --repeat LENGTH    plan the rows from the print cylinder's repeat: as many
                          labels around as fit with at least the gap between
                          rows (AcrossGap), that gap then widened so that the
@@ -36,8 +47,20 @@ plug-in, driven as the host would drive it, and writes the plate.
       --plate-thickness T
                          with --backing B: K = 2 pi (T - B)
       --backing B        the thickness of the plate's backing
+  -q, --quiet            print neither the job line nor the files written
+      --fields           list the fields for programs: one line each, with five
+                         columns separated by tabs: the name, the dialog row,
+                         the kind (integer, real, text, checkbox, popup), the
+                         unit (ruler, pt, %, or empty) and the popup's entries
+                         in index order separated by | (empty for the others)
   -h, --help             show this text
       --version          show the version
+
+Before the plug-in makes the plate, the values it will use are checked
+(quantities of at least 1, sizes and weights of the marks that are on
+greater than 0, the distortion from 50 to 150 %, the mark count from 1 to
+100, every length finite) and the job is printed on stderr, with where its
+values came from.
 
 The lengths of --repeat, --k-factor, --plate-thickness and --backing are in
 the ruler units, or carry their own (12.5in, 317.5mm).  The plan is printed,
@@ -46,11 +69,32 @@ the preferences keep it.
 
 The plug-in (Tessarion.so) is looked for next to the command, then in
 ../lib/tessarion/ from the command's folder (where it is installed), or where
-TESSARION_PLUGIN says.  Every alert the plug-in shows is printed to stderr.
-Exit status: 0 when the plate was written and no alert was shown, 1 when
-anything went wrong, 2 for a wrong command line.
+TESSARION_PLUGIN says.  Every alert the plug-in shows is printed to stderr.  Exit status: 0 when the plate was written and no alert
+was shown, 1 when anything went wrong, 2 for a wrong command line or a job
+that cannot make a plate (then nothing is written).
+
+Fields (--set Field=value), as --fields lists them:
 )";
+
+const std::vector<std::string_view> kOptionNames = {
+    "--output", "--settings", "--set", "--save-settings", "--die", "--units", "--prefs", "--fresh",
+    "--max-objects", "--quiet", "--fields", "--help", "--version", "--repeat", "--k-factor",
+    "--plate-thickness", "--backing"};
+
+std::uint64_t object_count(const std::string& name, const std::string& text)
+{
+    std::uint64_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || count == 0)
+        throw UsageError(name + " " + text + ": a whole number of objects, at least 1");
+    return count;
 }
+
+} // namespace
+
+std::string usage_synopsis() { return kSynopsis; }
+
+std::string usage_text() { return kSynopsis + std::string(kOptions) + field_help(); }
 
 Options parse_options(const std::vector<std::string>& arguments)
 {
@@ -76,6 +120,8 @@ Options parse_options(const std::vector<std::string>& arguments)
             options.help = true;
         } else if (name == "--version") {
             options.version = true;
+        } else if (name == "--fields") {
+            options.fields = true;
         } else if (name == "-o" || name == "--output") {
             options.outputs.emplace_back(value());
         } else if (name == "--settings") {
@@ -84,6 +130,12 @@ Options parse_options(const std::vector<std::string>& arguments)
             options.save_settings = value();
         } else if (name == "--prefs") {
             options.prefs = value();
+        } else if (name == "--fresh") {
+            options.fresh = true;
+        } else if (name == "-q" || name == "--quiet") {
+            options.quiet = true;
+        } else if (name == "--max-objects") {
+            options.max_objects = object_count(name, value());
         } else if (name == "--die") {
             options.die = value();
             if (options.die.empty()) throw UsageError("--die needs an id or label");
@@ -97,16 +149,18 @@ Options parse_options(const std::vector<std::string>& arguments)
             if (eq == std::string::npos || eq == 0) throw UsageError("--set wants Field=value, not \"" + setting + "\"");
             options.sets.push_back({setting.substr(0, eq), setting.substr(eq + 1)});
         } else if (arg.size() > 1 && arg[0] == '-') {
-            throw UsageError("unknown option " + arg);
+            throw UsageError("unknown option " + arg + did_you_mean(name, kOptionNames));
         } else if (options.label.empty()) {
             options.label = arg;
         } else {
             throw UsageError("one label file at a time: \"" + arg + "\" is one too many");
         }
     }
-    if (options.help || options.version) return options;
+    if (options.help || options.version || options.fields) return options;
     if (options.label.empty()) throw UsageError("no label file given");
     if (options.outputs.empty()) throw UsageError("no output given: add -o PLATE.pdf (or .svg, .png, .json)");
+    if (options.fresh && options.prefs)
+        throw UsageError("--fresh leaves the preferences alone: give --fresh or --prefs, not both");
     for (const auto& out : options.outputs) {
         const std::string ext = out.extension().string();
         if (ext != ".pdf" && ext != ".svg" && ext != ".png" && ext != ".json")

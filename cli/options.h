@@ -1,8 +1,10 @@
 // The command line of tessarion.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,12 @@ struct Options {
     std::string die;
     std::optional<std::string> units;
     PressOptions press; // --repeat and the distortion: the job planned from the press
+    // The most objects the plate may hold: copies times the label's objects.
+    std::uint64_t max_objects = 20'000'000;
+    bool fresh = false; // start from the defaults, leave the preferences alone
+    bool quiet = false; // no job line, no "wrote" lines
     bool help = false;
+    bool fields = false;
     bool version = false;
 };
 
@@ -36,6 +43,9 @@ struct UsageError : std::runtime_error {
 // Throws UsageError naming what is wrong.
 Options parse_options(const std::vector<std::string>& arguments);
 
-const char* usage_text();
+// What --help prints: the options, then every field.
+std::string usage_text();
+// The lines that head the usage: what a wrong command line is answered with.
+std::string usage_synopsis();
 
 } // namespace tessarion_cli

@@ -5,8 +5,12 @@
 
 #include "cli/dialog_script.h"
 #include "cli/job_phase.h"
+#include "cli/job_check.h"
+#include "cli/job_record.h"
+#include "cli/output_safety.h"
 #include "cli/plug_in_location.h"
 #include "cli/press_planner.h"
+#include "cli/record_readback.h"
 #include "formats/die_finder.h"
 #include "formats/format_error.h"
 #include "formats/json_writer.h"
@@ -34,19 +38,6 @@ std::string code_text(HostErr code)
         four += c;
     }
     return text + " ('" + four + "')";
-}
-
-// The record as the dialog accepted it: the plug-in writes every field to
-// the preferences on OK.
-formats::PlateReport::Value report_value(const simhost::Preferences::Value& value)
-{
-    return std::visit(
-        [](const auto& v) -> formats::PlateReport::Value {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int32_t>) return static_cast<long long>(v);
-            else return v;
-        },
-        value);
 }
 
 void write_output_files(simhost::Document& document, const formats::PlateReport& report, const Options& options)
@@ -97,11 +88,16 @@ public:
             return 1;
         }
         open_label();
-        if (!run_dialog()) {
+        if (const int refused = run_dialog(); refused != 0) {
             shut_down();
-            return script_.refused() ? 2 : 1;
+            return refused;
+        }
+        if (const int refused = check_job(); refused != 0) {
+            shut_down();
+            return refused;
         }
         bool failed = !go();
+        if (!read_back()) failed = true;
         const bool written = write_outputs();
         if (!written) failed = true;
         if (const HostErr down = shut_down(); down != kHostNoErr) {
@@ -150,7 +146,9 @@ private:
         host_.journal.set_enabled(false); // a plate makes millions of host calls
         host_.on_alert = [this](const std::string& text) { alert(text); };
         try {
-            host_.preferences.use_file(preferences_file(options_.prefs));
+            // --fresh: the preferences stay in memory, and start empty.
+            if (!options_.fresh) host_.preferences.use_file(preferences_file(options_.prefs));
+            sources_.start = starting_point();
             host_.load_plugin(plugin_file());
         } catch (const std::exception& e) {
             out_.error(e.what());
@@ -192,14 +190,19 @@ private:
         simhost::Document::set_selected(*die_, true);
     }
 
-    // Get Parameters, with the script's person at the dialog.
-    bool run_dialog()
+    // Get Parameters, with the script's person at the dialog.  Answers the
+    // exit status when the dialog was not accepted, else 0.
+    int run_dialog()
     {
         phase_ = JobPhase::dialog;
         script_.start(host_.user());
         const HostErr accepted = host_.get_parameters(*filter_);
         std::string failure;
-        if (script_.problem()) failure = *script_.problem();
+        if (script_.problem() && script_.problem()->command_line) {
+            out_.usage_error(script_.problem()->why + "; nothing was written");
+            return 2;
+        }
+        if (script_.problem()) failure = script_.problem()->why;
         else if (dialog_alert_) failure = "the dialog was cancelled after the plug-in's alert";
         else if (!host_.user().mistakes().empty()) failure = "the dialog could not be used: " + host_.user().mistakes().front();
         else if (accepted == kHostCancelErr) failure = "the dialog was cancelled";
@@ -207,9 +210,38 @@ private:
         // The plug-in does not look at its preference writes; the next run
         // would start from other values than this one.
         else if (const auto& unwritten = host_.preferences.write_failure()) failure = *unwritten;
-        if (failure.empty()) return true;
+        if (failure.empty()) return 0;
         out_.error(failure + "; nothing was written");
-        return false;
+        return 1;
+    }
+
+    // Where the record starts: the preferences when they hold the plug-in's
+    // record, else the defaults and starting values.
+    std::string starting_point() const
+    {
+        if (options_.fresh) return "the defaults (--fresh)";
+        for (const auto& [key, value] : host_.preferences.values())
+            if (key.first == kPluginPrefix) return "the preferences in " + host_.preferences.file()->string();
+        return "the defaults (no stored preferences)";
+    }
+
+    // The record as accepted, checked before Go, and the job it makes
+    // printed.  Answers the exit status when the plate cannot be made, else 0.
+    int check_job()
+    {
+        accepted_ = JobRecord::from_preferences(host_.preferences, kPluginPrefix);
+        if (const auto missing = accepted_.missing(); !missing.empty()) {
+            out_.error("the plug-in stored no " + std::string(missing.front()) + " on OK; nothing was written");
+            return 1;
+        }
+        const JobCheck check = tessarion_cli::check_job(accepted_, host_.document(), *die_, options_.max_objects, sources_);
+        if (check.problems.empty()) {
+            out_.job(check.summary);
+            return 0;
+        }
+        for (std::size_t i = 0; i + 1 < check.problems.size(); ++i) out_.error(check.problems[i]);
+        out_.usage_error(check.problems.back() + "; nothing was written");
+        return 2;
     }
 
     // Go, and the record it ran with into the report.  False when Go
@@ -219,9 +251,6 @@ private:
         phase_ = JobPhase::go;
         const std::size_t alerts_before_go = report_.alerts.size();
         const HostErr went = host_.go(*filter_);
-
-        for (const auto& [key, value] : host_.preferences.values())
-            if (key.first == kPluginPrefix) report_.params.emplace_back(key.second, report_value(value));
 
         bool ok = true;
         if (went != kHostNoErr) {
@@ -234,6 +263,18 @@ private:
             ok = false;
         }
         return ok;
+    }
+
+    // The record as Go left it, which the next dialog would show, beside
+    // the record as accepted.
+    bool read_back()
+    {
+        phase_ = JobPhase::readback;
+        const auto after_go = read_back_record(host_, *filter_, *die_);
+        report_.params = after_go ? after_go->values() : accepted_.values();
+        report_.accepted_params = accepted_.values();
+        if (!after_go) out_.error("the dialog did not open again after Go: the JSON's params are the record as accepted");
+        return after_go.has_value();
     }
 
     bool write_outputs()
@@ -257,6 +298,8 @@ private:
     const JobOutput& out_;
     formats::SvgReadOptions read_options_;
     DialogScript script_;
+    JobSources sources_{{}, options_.settings, options_.sets.size()};
+    JobRecord accepted_;
     formats::LabelFile label_;
     simhost::Art* die_ = nullptr;
     // What the host's alerts are written into: made before the host, so
@@ -275,6 +318,11 @@ int run_plate_job(const Options& options, const JobOutput& out)
     if (const std::string problem = input_problem(options); !problem.empty()) {
         out.error(problem);
         return 1;
+    }
+    const auto preferences = options.fresh ? std::nullopt : std::optional(preferences_file(options.prefs));
+    if (const std::string clash = output_clash(options, preferences); !clash.empty()) {
+        out.usage_error(clash + "; nothing was written");
+        return 2;
     }
     return PlateJob(options, out).run();
 }

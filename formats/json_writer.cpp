@@ -59,12 +59,8 @@ public:
         }
         json_.end_array().end_object();
 
-        json_.key("params").begin_object();
-        for (const auto& [name, value] : report.params) {
-            json_.key(name);
-            std::visit([this](const auto& v) { json_.value(v); }, value);
-        }
-        json_.end_object();
+        fields("params", report.params);
+        fields("acceptedParams", report.accepted_params);
         json_.key("alerts").begin_array();
         for (const auto& alert : report.alerts)
             json_.begin_object().key("phase").value(alert.phase).key("text").value(alert.text).end_object();
@@ -72,6 +68,16 @@ public:
     }
 
 private:
+    void fields(const char* key, const std::vector<std::pair<std::string, formats::PlateReport::Value>>& values)
+    {
+        json_.key(key).begin_object();
+        for (const auto& [name, value] : values) {
+            json_.key(name);
+            std::visit([this](const auto& v) { json_.value(v); }, value);
+        }
+        json_.end_object();
+    }
+
     void point(HostPoint p) { json_.begin_array().value(p.h).value(p.v).end_array(); }
     void rect(const HostRect& r) { json_.begin_array().value(r.left).value(r.top).value(r.right).value(r.bottom).end_array(); }
 

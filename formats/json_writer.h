@@ -16,7 +16,8 @@ namespace formats {
 
 struct PlateReport {
     using Value = std::variant<long long, double, bool, std::string>;
-    std::vector<std::pair<std::string, Value>> params; // by field name
+    std::vector<std::pair<std::string, Value>> params;          // by field name, after Go
+    std::vector<std::pair<std::string, Value>> accepted_params; // as the dialog accepted it
     struct Alert {
         std::string phase; // "dialog" or "go"
         std::string text;

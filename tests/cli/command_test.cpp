@@ -54,13 +54,61 @@ TEST(CommandLineTest, HelpVersionAndUsageErrors)
         {{"label.svg", "-o", "p.pdf", "--set", "BBWidth=wide"}, "not a number"},
         {{"label.svg", "-o", "p.pdf", "--units", "furlongs"}, "--units furlongs"},
         {{"label.svg", "-o"}, "-o needs a value"},
+        {{"label.svg", "-o", "p.pdf", "--set", "BearerBarsOn=Zigzag"}, "no such entry (the entries are Off, Block"},
+        {{"label.svg", "-o", "p.pdf", "--max-objects", "0"}, "--max-objects 0: a whole number of objects"},
+        {{"label.svg", "-o", "p.pdf", "--fresh", "--prefs", "x.prefs"}, "give --fresh or --prefs, not both"},
     };
     for (const auto& c : cases) {
         auto result = run.run(c.args);
         EXPECT_EQ(result.status, 2) << c.says;
         EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+        // Every wrong command line is answered with the usage.
+        EXPECT_NE(result.err.find("Usage: tessarion LABEL.svg"), std::string::npos) << result.err;
         EXPECT_FALSE(std::filesystem::exists(run.file("p.pdf")));
     }
+}
+
+TEST(CommandLineTest, HelpListsTheFieldsAndTheirEntries)
+{
+    CommandRun run("help-fields");
+    const auto help = run.run({"--help"});
+    ASSERT_EQ(help.status, 0);
+    for (const char* says : {"--fields", "--fresh", "--quiet", "--max-objects N",
+                             "BearerBarsOn        Bearer Bars / Type      popup: Off, Block, Tractor, Horizontal",
+                             "AroundGap           Width / Gap             real, in the ruler units",
+                             "LabelSize           Job Info / Weight       integer, in points"})
+        EXPECT_NE(help.out.find(says), std::string::npos) << says;
+}
+
+TEST(CommandLineTest, AWrongNameOrEntrySuggestsTheNearestOne)
+{
+    CommandRun run("did-you-mean");
+    run.write("label.svg", small_label());
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--set", "BBWidht=9"}, "--set BBWidht: the dialog has no field of that name; did you mean BBWidth?"},
+        {{"--set", "acrossgapp=9"}, "did you mean AcrossGap?"},
+        {{"--set", "BearerBarsOn=Tractr"}, "no such entry (the entries are Off, Block, Tractor, Horizontal); did you mean Tractor?"},
+        {{"--set", "RegMarksAlign=in gap"}, "did you mean In Gaps?"},
+        {{"--set", "BearerBarsOn=Bolck"}, "did you mean Block?"}, // two letters swapped
+        {{"--fiedls"}, "unknown option --fiedls; did you mean --fields?"},
+        {{"--max-object=9"}, "did you mean --max-objects?"},
+    };
+    for (const auto& c : cases) {
+        auto args = c.args;
+        args.insert(args.begin(), {"label.svg", "-o", "p.json"});
+        const auto result = run.run(args);
+        EXPECT_EQ(result.status, 2) << c.says;
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(run.file("p.json")));
+    }
+    // Nothing near: no guess.
+    const auto far = run.run({"label.svg", "-o", "p.json", "--set", "Colour=1"});
+    EXPECT_EQ(far.status, 2);
+    EXPECT_EQ(far.err.find("did you mean"), std::string::npos) << far.err;
 }
 
 TEST(CommandErrorTest, NothingIsWrittenWhenTheLabelCannotBeUsed)

@@ -306,7 +306,9 @@ TEST(CommandGoAlertTest, AnAlertDuringGoStillWritesThePlateAndFails)
     EXPECT_NE(result.err.find("the plate is written as it left it"), std::string::npos);
     ASSERT_TRUE(std::filesystem::exists(run.file("p.pdf")));
     const auto plate = run.json("p.json");
-    ASSERT_FALSE(plate["alerts"].empty());
+    // The one alert: reading the record back after Go opens the dialog
+    // without a word, though Go left nothing selected.
+    ASSERT_EQ(plate["alerts"].size(), 1u) << plate["alerts"];
     EXPECT_EQ(plate["alerts"][0]["phase"], "go");
     EXPECT_EQ(plate["alerts"][0]["text"], "Problem with draw_object().");
 }

@@ -50,11 +50,22 @@ TEST(AcquireParameters, FirstUseWithoutPreferencesShowsTheDefaults)
     EXPECT_EQ(s.DistortionAmt, 1);
     EXPECT_EQ(s.RegMarksWeight, 0.5f);
     EXPECT_EQ(s.LabelOffset, 0);
-    // Fields without a default start at zero.
-    EXPECT_EQ(s.ShadowWidth, 0);
-    EXPECT_EQ(s.LabelSize, 0);
-    EXPECT_EQ(s.IncludeDie, 0);
+    // Fields without a default start from values that print when their
+    // mark is turned on; the switches and popups start off.
+    EXPECT_EQ(s.LabelSize, 8);
+    EXPECT_EQ(s.RunningLinesWeight, 0.5f);
+    EXPECT_EQ(s.ShadowWidth, 2);
+    EXPECT_EQ(s.RunningLinesExtend, 9);
+    EXPECT_EQ(s.ShadowExtend, 9);
+    EXPECT_EQ(s.ColorsOffset, 9);
+    EXPECT_EQ(s.RunningLinesOffset, 0);
+    EXPECT_EQ(s.ShadowOffset, 0);
+    for (int32_t off : {s.CMPosition, s.BearerBarsOn, s.RegMarksList, s.RegMarksAlign, s.RunningLinesOn, s.ShadowOn,
+                        s.DistortionOn, s.ColorsList, s.LabelSide, s.LabelColor, s.IncludeDie})
+        EXPECT_EQ(off, 0);
     EXPECT_STREQ(s.Label, "");
+    EXPECT_EQ(p.item(28).text(), "8 pt");
+    EXPECT_EQ(p.item(26).text(), "2.0000 pt");
 }
 
 TEST(AcquireParameters, AStoredBBOffsetWithoutBBHeightKeepsItsValue)
@@ -173,7 +184,7 @@ TEST(AcquireParameters, AStoredRealPastASinglesRangeCountsAsMissing)
     ASSERT_EQ(p.get_parameters(), kHostNoErr);
     EXPECT_EQ(p.params().BBWidth, 9);
     EXPECT_EQ(p.params().CMWidth, 18);
-    EXPECT_EQ(p.params().RunningLinesExtend, 0);
+    EXPECT_EQ(p.params().RunningLinesExtend, 9) << "its starting value";
     EXPECT_EQ(p.params().ShadowWidth, 3.4e38f);
     EXPECT_EQ(prefs.get<double>(kPrefix, "BBWidth"), 9.0) << "OK stores what the record holds";
     for (const auto& [key, value] : prefs.values()) {

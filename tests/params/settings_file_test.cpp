@@ -148,12 +148,15 @@ TEST(SettingsFile, IsWrittenInTheWritersOrder)
     std::snprintf(p.params().Label, kLabelSize, "A b");
     p.params().ShadowOn = 1;
     ASSERT_EQ(p.save(), kHostCancelErr);
+    // A new record: the defaults, and the starting values of the fields
+    // without one (running lines extend 9 and weigh 0.5, shadows 2 wide
+    // extending 9, colors list offset 9, text size 8).
     const std::string written = "klw\n"
                                 "3\n1\n4\n9.000000\n1\n1\n2\n9.000000\n6\n18.000000\n7\n1.000000\n8\n9.000000\n"
                                 "30\n0\n10\n9.000000\n11\n9.000000\n32\n9.000000\n9\n0\n13\n1\n14\n0.500000\n"
-                                "12\n0\n25\n0\n17\n0\n34\n0.000000\n23\n0.000000\n24\n0.000000\n18\n1\n19\n0.000000\n"
-                                "36\n0.000000\n35\n0.000000\n16\n1.000000\n15\n0\n26\n0\n27\n0.000000\n28\n0\n"
-                                "22\n0\n29\n0\n33\n0\n31\n0.000000\n21\n3\nA b\n0\n";
+                                "12\n0\n25\n0\n17\n0\n34\n9.000000\n23\n0.000000\n24\n0.500000\n18\n1\n19\n2.000000\n"
+                                "36\n9.000000\n35\n0.000000\n16\n1.000000\n15\n0\n26\n0\n27\n9.000000\n28\n0\n"
+                                "22\n8\n29\n0\n33\n0\n31\n0.000000\n21\n3\nA b\n0\n";
     EXPECT_EQ(read_file(p.file), as_saved(written));
     EXPECT_EQ(p.user().file_prompts().back(), "Name the preferences file...");
 }
