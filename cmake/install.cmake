@@ -1,11 +1,13 @@
 # `cmake --install build --prefix PREFIX` installs the command as a Unix
 # tool: the command in bin/, the plug-in in lib/tessarion/ (where the command
 # finds it from its own folder, so the installed tree may be moved), the man
-# page in share/man/man1/ and the examples in share/tessarion/.
+# page in share/man/man1/, the bash completion in
+# share/bash-completion/completions/ and the examples in share/tessarion/.
 set(TESSARION_INSTALL_BIN bin)
 set(TESSARION_INSTALL_PLUGIN lib/tessarion)
 set(TESSARION_INSTALL_MAN share/man/man1)
 set(TESSARION_INSTALL_DATA share/tessarion)
+set(TESSARION_INSTALL_COMPLETION share/bash-completion/completions)
 
 file(RELATIVE_PATH plugin_from_command /${TESSARION_INSTALL_BIN} /${TESSARION_INSTALL_PLUGIN})
 target_compile_definitions(tessarion_cli PRIVATE TESSARION_PLUGIN_FROM_COMMAND="${plugin_from_command}")
@@ -28,4 +30,6 @@ add_custom_target(tessarion_man ALL DEPENDS ${TESSARION_MAN_PAGE})
 install(TARGETS tessarion RUNTIME DESTINATION ${TESSARION_INSTALL_BIN})
 install(TARGETS Tessarion LIBRARY DESTINATION ${TESSARION_INSTALL_PLUGIN})
 install(FILES ${TESSARION_MAN_PAGE} DESTINATION ${TESSARION_INSTALL_MAN})
+install(FILES ${CMAKE_SOURCE_DIR}/cli/tessarion-completion.bash DESTINATION ${TESSARION_INSTALL_COMPLETION}
+        RENAME tessarion)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${TESSARION_INSTALL_DATA})

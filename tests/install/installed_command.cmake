@@ -27,6 +27,7 @@ run("cmake --install" COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${scr
 file(RENAME ${scratch}/prefix ${scratch}/moved)
 set(prefix ${scratch}/moved)
 foreach(file bin/tessarion lib/tessarion/Tessarion.so share/man/man1/tessarion.1
+             share/bash-completion/completions/tessarion
              share/tessarion/orchard-label.svg share/tessarion/orchard-job.klw)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
