@@ -93,8 +93,14 @@ public:
             return refused;
         }
         if (const int refused = check_job(); refused != 0) {
+            // A job that is not made is not the next run's start either.
+            host_.preferences.drop_held();
             shut_down();
             return refused;
+        }
+        if (!keep_preferences()) {
+            shut_down();
+            return 1;
         }
         bool failed = !go();
         if (!read_back()) failed = true;
@@ -195,6 +201,8 @@ private:
     int run_dialog()
     {
         phase_ = JobPhase::dialog;
+        // What OK stores is kept only once the job it accepts is checked.
+        host_.preferences.hold_changes();
         script_.start(host_.user());
         const HostErr accepted = host_.get_parameters(*filter_);
         std::string failure;
@@ -207,9 +215,6 @@ private:
         else if (!host_.user().mistakes().empty()) failure = "the dialog could not be used: " + host_.user().mistakes().front();
         else if (accepted == kHostCancelErr) failure = "the dialog was cancelled";
         else if (accepted != kHostNoErr) failure = "the dialog failed (code " + code_text(accepted) + ")";
-        // The plug-in does not look at its preference writes; the next run
-        // would start from other values than this one.
-        else if (const auto& unwritten = host_.preferences.write_failure()) failure = *unwritten;
         if (failure.empty()) return 0;
         out_.error(failure + "; nothing was written");
         return 1;
@@ -242,6 +247,20 @@ private:
         for (std::size_t i = 0; i + 1 < check.problems.size(); ++i) out_.error(check.problems[i]);
         out_.usage_error(check.problems.back() + "; nothing was written");
         return 2;
+    }
+
+    // The preferences OK stored, written now that the job is checked.  The
+    // plug-in does not look at its preference writes, and the next run
+    // would start from other values than this one: a failure ends the run.
+    bool keep_preferences()
+    {
+        try {
+            host_.preferences.write_held();
+            return true;
+        } catch (const simhost::PreferencesError& e) {
+            out_.error(std::string(e.what()) + "; nothing was written");
+            return false;
+        }
     }
 
     // Go, and the record it ran with into the report.  False when Go

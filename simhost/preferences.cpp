@@ -276,12 +276,14 @@ void Preferences::put(std::string_view prefix, std::string_view key, Value value
 {
     if (const double* real = std::get_if<double>(&value); real && !std::isfinite(*real))
         throw std::invalid_argument("a real preference is a finite number");
-    change([&](Values& values) { values[Key{prefix, key}] = std::move(value); });
+    // Held changes are made twice (to the values, then to the file): the
+    // edit owns what it stores.
+    change([key = Key{prefix, key}, value = std::move(value)](Values& values) { values[key] = value; });
 }
 
 void Preferences::erase(std::string_view prefix, std::string_view key)
 {
-    change([&](Values& values) { values.erase(Key{prefix, key}); });
+    change([key = Key{prefix, key}](Values& values) { values.erase(key); });
 }
 
 void Preferences::clear()
@@ -289,8 +291,39 @@ void Preferences::clear()
     change([](Values& values) { values.clear(); });
 }
 
+void Preferences::hold_changes()
+{
+    if (holding_) return;
+    holding_ = true;
+    before_held_ = values_;
+}
+
+void Preferences::write_held()
+{
+    holding_ = false;
+    auto held = std::exchange(held_, {});
+    before_held_.clear();
+    if (held.empty()) return;
+    change([&held](Values& values) {
+        for (const auto& edit : held) edit(values);
+    });
+}
+
+void Preferences::drop_held()
+{
+    if (!holding_) return;
+    holding_ = false;
+    held_.clear();
+    values_ = std::exchange(before_held_, {});
+}
+
 void Preferences::change(const std::function<void(Values&)>& edit)
 {
+    if (holding_) {
+        edit(values_);
+        held_.push_back(edit);
+        return;
+    }
     if (!file_) {
         edit(values_);
         return;

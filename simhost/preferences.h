@@ -26,6 +26,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace simhost {
 
@@ -64,6 +65,15 @@ public:
     void erase(std::string_view prefix, std::string_view key);
     // Removes every value, those other hosts stored in the file included.
     void clear();
+
+    // From now on changes are made to the values only, and kept: the file
+    // is left alone until write_held() makes them all in it at once (under
+    // the lock, as one change; throws as put does), or drop_held() forgets
+    // them and the values are again those before hold_changes().  A host
+    // that checks a job before it keeps it uses this.
+    void hold_changes();
+    void write_held();
+    void drop_held();
     const std::map<Key, Value>& values() const { return values_; }
 
 private:
@@ -72,6 +82,9 @@ private:
     void change(const std::function<void(Values&)>& edit);
 
     Values values_;
+    bool holding_ = false;
+    Values before_held_;
+    std::vector<std::function<void(Values&)>> held_;
     std::optional<std::filesystem::path> file_;
     std::optional<std::string> write_failure_;
 };

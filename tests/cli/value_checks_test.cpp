@@ -127,3 +127,25 @@ TEST(ValueChecksTest, ASettingsFileIsCheckedLikeTheCommandLine)
         EXPECT_FALSE(std::filesystem::exists(run.file("p.json")));
     }
 }
+
+// The plug-in stores the accepted dialog in the preferences on OK, before the
+// command checks it: a refused job must not become the next run's start.
+TEST(ValueChecksTest, ARefusedJobLeavesThePreferencesAsTheyWere)
+{
+    CommandRun run("value-checks-prefs");
+    run.write("label.svg", cli_test::small_label());
+    const auto made = run.run({"label.svg", "--prefs", "prefs", "-o", "p.json", "--set", "AcrossQuantity=2"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::string kept = run.read("prefs");
+    ASSERT_NE(kept.find("AcrossQuantity\t2"), std::string::npos) << kept;
+
+    const auto refused = run.run({"label.svg", "--prefs", "prefs", "-o", "q.json", "--set", "AcrossQuantity=3", "--set",
+                                  "DistortionOn=on", "--set", "DistortionAmt=0"});
+    ASSERT_EQ(refused.status, 2) << refused.err;
+    EXPECT_EQ(run.read("prefs"), kept);
+
+    const auto next = run.run({"label.svg", "--prefs", "prefs", "-o", "r.json"});
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(run.json("r.json")["params"]["AcrossQuantity"], 2);
+    EXPECT_EQ(run.json("r.json")["params"]["DistortionOn"], false);
+}

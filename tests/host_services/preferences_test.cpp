@@ -268,6 +268,41 @@ TEST(PreferencesFile, HostsSharingTheFileKeepEachOthersKeys)
 }
 
 // The file holds finite reals only; any double within them is kept as it is.
+// Held changes reach the file only when written, all at once, over what
+// another host stored meanwhile; dropped, they leave the values as before.
+TEST(PreferencesFile, HeldChangesAreWrittenTogetherOrDropped)
+{
+    TempFolder folder;
+    const auto file = folder / "prefs";
+    simhost::Preferences mine, other;
+    mine.use_file(file);
+    other.use_file(file);
+    mine.put("P", "kept", int32_t{1});
+    const std::string before = read_file(file);
+
+    mine.hold_changes();
+    mine.put("P", "kept", int32_t{2});
+    mine.put("P", "new", std::string("n"));
+    mine.erase("P", "gone");
+    EXPECT_EQ(mine.get<int32_t>("P", "kept"), 2) << "the values change at once";
+    EXPECT_EQ(read_file(file), before) << "the file waits";
+    other.put("P", "theirs", true);
+    mine.write_held();
+    simhost::Preferences read;
+    read.use_file(file);
+    EXPECT_EQ(read.get<int32_t>("P", "kept"), 2);
+    EXPECT_EQ(read.get<std::string>("P", "new"), "n");
+    EXPECT_EQ(read.get<bool>("P", "theirs"), true) << "another host's key survives";
+
+    mine.hold_changes();
+    mine.put("P", "kept", int32_t{3});
+    mine.drop_held();
+    EXPECT_EQ(mine.get<int32_t>("P", "kept"), 2);
+    mine.write_held(); // nothing held: nothing written
+    read.use_file(file);
+    EXPECT_EQ(read.get<int32_t>("P", "kept"), 2);
+}
+
 TEST(PreferenceSuite, ARealThatIsNotFiniteIsRefused)
 {
     TempFolder folder;
