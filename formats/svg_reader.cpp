@@ -96,9 +96,17 @@ LabelFile read_svg(std::string_view text, const std::string& source, const SvgRe
 
 LabelFile read_svg_file(const std::filesystem::path& file, const SvgReadOptions& options)
 {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) throw FormatError(file.string() + ": a folder, not a label file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw FormatError(file.string() + ": cannot open the file");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        // The stream's buffer throws when the system refuses a read.
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure& e) {
+        throw FormatError(file.string() + ": cannot read the file: " + e.code().message());
+    }
     if (in.bad()) throw FormatError(file.string() + ": cannot read the file");
     return read_svg(text, file.string(), options);
 }
