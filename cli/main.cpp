@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/error_text.h"
 #include "cli/options.h"
 #include "cli/plate_job.h"
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tessarion: %s\n(tessarion --help tells how to use it)\n", e.what());
         return 2;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tessarion: %s\n", e.what());
+        std::fprintf(stderr, "tessarion: %s\n", error_text(e).c_str());
         return 1;
     }
 }

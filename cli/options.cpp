@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "cli/memory_budget.h"
+
 namespace tessarion_cli {
 
 const char* usage_text()
@@ -9,6 +11,7 @@ const char* usage_text()
     return R"(Usage: tessarion LABEL.svg -o PLATE.pdf [-o PLATE.svg -o PLATE.png -o PLATE.json]
                  [--settings JOB.klw] [--set Field=value ...] [--save-settings FILE]
                  [--die ID] [--units mm|cm|in|pt|pc] [--prefs FILE]
+                 [--max-memory SIZE]
        tessarion --help | --version
 
 Steps and repeats a label for a flexographic plate with the Tessarion
@@ -29,6 +32,10 @@ plug-in, driven as the host would drive it, and writes the plate.
       --units UNITS      ruler units instead of the file's: mm, cm, in, pt, pc
       --prefs FILE       keep the preferences in FILE instead of
                          $XDG_CONFIG_HOME/tessarion/preferences
+      --max-memory SIZE  the most the plate may take (512M, 2G); past it the
+                         host refuses more art and the plug-in says so.
+                         Without it: a quarter of the machine's memory, at
+                         most 4G
   -h, --help             show this text
       --version          show the version
 
@@ -76,6 +83,8 @@ Options parse_options(const std::vector<std::string>& arguments)
             if (options.die.empty()) throw UsageError("--die needs an id or label");
         } else if (name == "--units") {
             options.units = value();
+        } else if (name == "--max-memory") {
+            options.max_memory = parse_memory_size(value());
         } else if (name == "--set") {
             const std::string setting = value();
             const auto eq = setting.find('=');

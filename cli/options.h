@@ -1,6 +1,7 @@
 // The command line of tessarion.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct Options {
     std::vector<Setting> sets;
     std::string die;
     std::optional<std::string> units;
+    std::optional<std::size_t> max_memory; // --max-memory, in bytes
     bool help = false;
     bool version = false;
 };

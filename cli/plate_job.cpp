@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "cli/dialog_script.h"
+#include "cli/error_text.h"
 #include "cli/job_phase.h"
+#include "cli/memory_budget.h"
 #include "cli/plug_in_location.h"
 #include "formats/die_finder.h"
 #include "formats/format_error.h"
@@ -118,6 +120,7 @@ private:
     static formats::SvgReadOptions read_options(const Options& options)
     {
         formats::SvgReadOptions read;
+        read.memory_budget = options.max_memory.value_or(default_memory_budget());
         if (options.units) {
             read.ruler_units = formats::ruler_units_named(*options.units);
             if (!read.ruler_units || *options.units == "px")
@@ -133,7 +136,7 @@ private:
             label_ = formats::read_svg_file(options_.label, read_options_);
             die_ = &formats::find_die(label_, options_.die);
         } catch (const formats::FormatError& e) {
-            out_.error(e.what());
+            out_.error(error_text(e));
             return false;
         }
         return true;
@@ -143,12 +146,13 @@ private:
     bool start_plug_in()
     {
         host_.journal.set_enabled(false); // a plate makes millions of host calls
+        host_.memory.set_budget(read_options_.memory_budget);
         host_.on_alert = [this](const std::string& text) { alert(text); };
         try {
             host_.preferences.use_file(preferences_file(options_.prefs));
             host_.load_plugin(plugin_file());
         } catch (const std::exception& e) {
-            out_.error(e.what());
+            out_.error(error_text(e));
             return false;
         }
         if (const HostErr started = host_.startup(); started != kHostNoErr) {
@@ -223,6 +227,12 @@ private:
             out_.error("the plug-in's Go failed (code " + code_text(went) + ")");
             ok = false;
         }
+        if (host_.document().memory.refused()) {
+            out_.error("the plate passed the memory it may take (" +
+                       simhost::memory_text(host_.document().memory.budget()) +
+                       ", --max-memory): the host refused the art beyond it");
+            ok = false;
+        }
         if (report_.alerts.size() > alerts_before_go) {
             out_.error("the plug-in showed " + std::to_string(report_.alerts.size() - alerts_before_go) +
                        " alert(s) while it made the plate; the plate is written as it left it");
@@ -236,7 +246,7 @@ private:
         try {
             write_output_files(host_.document(), report_, options_);
         } catch (const std::exception& e) {
-            out_.error(e.what());
+            out_.error(error_text(e));
             return false;
         }
         return true;

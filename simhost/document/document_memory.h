@@ -25,13 +25,21 @@ public:
     std::size_t budget() const { return budget_; }
     std::size_t in_use() const { return in_use_; }
 
-    // Whether the document may grow by more bytes.
-    bool fits(std::size_t more) const { return in_use_ <= budget_ && more <= budget_ - in_use_; }
+    // Whether the document may grow by more bytes.  A refusal is
+    // remembered, so that whoever ran the work can say why it stopped.
+    bool fits(std::size_t more)
+    {
+        const bool fit = in_use_ <= budget_ && more <= budget_ - in_use_;
+        refused_ = refused_ || !fit;
+        return fit;
+    }
+    bool refused() const { return refused_; }
     void add(std::size_t bytes) { in_use_ = bytes > SIZE_MAX - in_use_ ? SIZE_MAX : in_use_ + bytes; }
 
 private:
     std::size_t budget_ = kNoBudget;
     std::size_t in_use_ = 0;
+    bool refused_ = false;
 };
 
 // One object as the document keeps it: the record and its place in the
