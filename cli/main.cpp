@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/field_list.h"
+#include "cli/error_text.h"
 #include "cli/options.h"
 #include "cli/plate_job.h"
 
@@ -54,7 +55,7 @@ int main(int argc, char** argv)
         print_usage_error(e.what());
         return 2;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tessarion: %s\n", e.what());
+        std::fprintf(stderr, "tessarion: %s\n", error_text(e).c_str());
         return 1;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "cli/did_you_mean.h"
 #include "cli/field_list.h"
+#include "cli/memory_budget.h"
 
 namespace tessarion_cli {
 
@@ -53,6 +54,10 @@ plug-in, driven as the host would drive it, and writes the plate.
                          the kind (integer, real, text, checkbox, popup), the
                          unit (ruler, pt, %, or empty) and the popup's entries
                          in index order separated by | (empty for the others)
+      --max-memory SIZE  the most the plate may take (512M, 2G); past it the
+                         host refuses more art and the plug-in says so.
+                         Without it: a quarter of the machine's memory, at
+                         most 4G
   -h, --help             show this text
       --version          show the version
 
@@ -79,7 +84,7 @@ Fields (--set Field=value), as --fields lists them:
 const std::vector<std::string_view> kOptionNames = {
     "--output", "--settings", "--set", "--save-settings", "--die", "--units", "--prefs", "--fresh",
     "--max-objects", "--quiet", "--fields", "--help", "--version", "--repeat", "--k-factor",
-    "--plate-thickness", "--backing"};
+    "--plate-thickness", "--backing", "--max-memory"};
 
 std::uint64_t object_count(const std::string& name, const std::string& text)
 {
@@ -143,6 +148,8 @@ Options parse_options(const std::vector<std::string>& arguments)
             options.units = value();
         } else if (is_press_option(name)) {
             set_press_option(options.press, name, value());
+        } else if (name == "--max-memory") {
+            options.max_memory = parse_memory_size(value());
         } else if (name == "--set") {
             const std::string setting = value();
             const auto eq = setting.find('=');

@@ -4,10 +4,12 @@
 #include <fstream>
 
 #include "cli/dialog_script.h"
+#include "cli/error_text.h"
 #include "cli/job_phase.h"
 #include "cli/job_check.h"
 #include "cli/job_record.h"
 #include "cli/output_safety.h"
+#include "cli/memory_budget.h"
 #include "cli/plug_in_location.h"
 #include "cli/press_planner.h"
 #include "cli/record_readback.h"
@@ -121,6 +123,7 @@ private:
     static formats::SvgReadOptions read_options(const Options& options)
     {
         formats::SvgReadOptions read;
+        read.memory_budget = options.max_memory.value_or(default_memory_budget());
         if (options.units) {
             read.ruler_units = formats::ruler_units_named(*options.units);
             if (!read.ruler_units || *options.units == "px")
@@ -136,7 +139,7 @@ private:
             label_ = formats::read_svg_file(options_.label, read_options_);
             die_ = &formats::find_die(label_, options_.die);
         } catch (const formats::FormatError& e) {
-            out_.error(e.what());
+            out_.error(error_text(e));
             return false;
         }
         // Throws UsageError before anything starts for a press that makes no
@@ -150,6 +153,7 @@ private:
     bool start_plug_in()
     {
         host_.journal.set_enabled(false); // a plate makes millions of host calls
+        host_.memory.set_budget(read_options_.memory_budget);
         host_.on_alert = [this](const std::string& text) { alert(text); };
         try {
             // --fresh: the preferences stay in memory, and start empty.
@@ -157,7 +161,7 @@ private:
             sources_.start = starting_point();
             host_.load_plugin(plugin_file());
         } catch (const std::exception& e) {
-            out_.error(e.what());
+            out_.error(error_text(e));
             return false;
         }
         if (const HostErr started = host_.startup(); started != kHostNoErr) {
@@ -276,6 +280,12 @@ private:
             out_.error("the plug-in's Go failed (code " + code_text(went) + ")");
             ok = false;
         }
+        if (host_.document().memory.refused()) {
+            out_.error("the plate passed the memory it may take (" +
+                       simhost::memory_text(host_.document().memory.budget()) +
+                       ", --max-memory): the host refused the art beyond it");
+            ok = false;
+        }
         if (report_.alerts.size() > alerts_before_go) {
             out_.error("the plug-in showed " + std::to_string(report_.alerts.size() - alerts_before_go) +
                        " alert(s) while it made the plate; the plate is written as it left it");
@@ -301,7 +311,7 @@ private:
         try {
             write_output_files(host_.document(), report_, options_);
         } catch (const std::exception& e) {
-            out_.error(e.what());
+            out_.error(error_text(e));
             return false;
         }
         return true;

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "formats/out/ink.h"
-#include "formats/out/plate_frame.h"
+#include "formats/format_error.h"
 #include "formats/out/plate_walk.h"
 #include "formats/out/text_access.h"
 #include "formats/out/write_file.h"
 #include "formats/pdf/deflate_buffer.h"
 #include "formats/pdf/pdf_file.h"
+#include "formats/pdf/pdf_page.h"
 #include "formats/pdf/pdf_syntax.h"
 
 namespace formats {
@@ -35,32 +36,35 @@ class PdfPlateWriter : public PlateVisitor {
 public:
     PdfPlateWriter(Document& document, std::ostream& out) : doc_(document), file_(out) {}
 
-    void write()
+    void write(const PdfPage& page)
     {
-        const HostRect frame = plate_frame(doc_);
-        const double width = frame.right - frame.left, height = frame.top - frame.bottom;
-        const int catalog = file_.reserve(), pages = file_.reserve(), page = file_.reserve();
+        const HostRect& frame = page.frame;
+        const double unit = 1 / page.user_unit;
+        const int catalog = file_.reserve(), pages = file_.reserve(), page_object = file_.reserve();
         const int contents = file_.reserve(), font = file_.reserve();
 
         std::string& s = content_.text();
-        // The plate's frame at the page's origin.
-        s += "1 0 0 1 ";
-        append_number(s, -frame.left);
-        s += ' ';
-        append_number(s, -frame.bottom);
-        s += " cm\n";
+        // The plate's frame at the page's origin, in the page's units.
+        for (double v : {unit, 0.0, 0.0, unit, -frame.left * unit, -frame.bottom * unit}) {
+            append_number(s, v);
+            s += ' ';
+        }
+        s += "cm\n";
         walk_plate(doc_, *this, PlateScope::printing);
         file_.write_stream(contents, "", content_.finish());
 
         std::string color_spaces;
         for (const auto& [key, entry] : color_spaces_) color_spaces += entry.resource + " " + entry.array + " ";
-        std::string media = "[0 0 " + number(width) + " " + number(height) + "]";
-        file_.write_object(page, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox " + media +
-                                     " /Contents " + ref(contents) + " /Resources << /ColorSpace << " +
-                                     color_spaces + ">> /Font << /F1 " + ref(font) + " >> >> >>");
+        std::string media = "[0 0 " + number(page.width()) + " " + number(page.height()) + "]";
+        if (page.user_unit != 1) media += " /UserUnit " + number(page.user_unit);
+        file_.write_object(page_object, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox " + media +
+                                            " /Contents " + ref(contents) + " /Resources << /ColorSpace << " +
+                                            color_spaces + ">> /Font << /F1 " + ref(font) + " >> >> >>");
         file_.write_object(font, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-        file_.write_object(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
-        file_.write_object(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " >>");
+        file_.write_object(pages, "<< /Type /Pages /Kids [" + ref(page_object) + "] /Count 1 >>");
+        // UserUnit is PDF 1.6's: the catalog raises the header's version.
+        const std::string version = page.user_unit != 1 ? " /Version /1.6" : "";
+        file_.write_object(catalog, "<< /Type /Catalog /Pages " + ref(pages) + version + " >>");
         file_.finish(catalog);
     }
 
@@ -266,12 +270,19 @@ private:
 
 void write_pdf(Document& document, std::ostream& out)
 {
-    PdfPlateWriter(document, out).write();
+    PdfPlateWriter(document, out).write(pdf_page(document));
 }
 
 void write_pdf_file(Document& document, const std::filesystem::path& file)
 {
-    write_file(file, [&](std::ostream& out) { write_pdf(document, out); });
+    // Chosen before the file is touched: a plate no page holds leaves it as it was.
+    PdfPage page;
+    try {
+        page = pdf_page(document);
+    } catch (const FormatError& e) {
+        throw FormatError(file.string() + ": " + e.what());
+    }
+    write_file(file, [&](std::ostream& out) { PdfPlateWriter(document, out).write(page); });
 }
 
 } // namespace formats

@@ -12,8 +12,10 @@
 
 namespace formats {
 
+// Throws FormatError for a plate no PDF page holds (formats/pdf/pdf_page.h).
 void write_pdf(simhost::Document& document, std::ostream& out);
-// Throws FormatError when the file cannot be written.
+// Throws FormatError when the file cannot be written; a plate no page holds
+// leaves the file untouched.
 void write_pdf_file(simhost::Document& document, const std::filesystem::path& file);
 
 } // namespace formats

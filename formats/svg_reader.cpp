@@ -6,6 +6,7 @@
 #include "formats/format_error.h"
 #include "formats/svg_in/affine.h"
 #include "formats/svg_in/art_builder.h"
+#include "formats/svg_in/document_range.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/element_reader.h"
 #include "formats/svg_in/file_index.h"
@@ -29,7 +30,7 @@ using namespace svg;
 Affine set_page(simhost::Document& document, xmlNode* root, const RootViewport& viewport)
 {
     const double width_pt = px_to_pt(viewport.width_px), height_pt = px_to_pt(viewport.height_px);
-    document.page = {0, static_cast<HostReal>(height_pt), static_cast<HostReal>(width_pt), 0};
+    document.page = {0, document_real(height_pt, root), document_real(width_pt, root), 0};
     const Affine to_page{0.75, 0, 0, -0.75, 0, height_pt};
     return to_page.after(viewport_map(root, viewport.width_px, viewport.height_px));
 }
@@ -54,6 +55,7 @@ LabelFile read_label(xmlNode* root, const std::string& source, const SvgReadOpti
     file.source = source;
     file.document = std::make_unique<simhost::Document>();
     simhost::Document& document = *file.document;
+    document.memory.set_budget(options.memory_budget);
 
     // The ids, style sheets and named colors first: art anywhere refers to them.
     const FileIndex index(root);
@@ -94,9 +96,17 @@ LabelFile read_svg(std::string_view text, const std::string& source, const SvgRe
 
 LabelFile read_svg_file(const std::filesystem::path& file, const SvgReadOptions& options)
 {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) throw FormatError(file.string() + ": a folder, not a label file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw FormatError(file.string() + ": cannot open the file");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        // The stream's buffer throws when the system refuses a read.
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure& e) {
+        throw FormatError(file.string() + ": cannot read the file: " + e.code().message());
+    }
     if (in.bad()) throw FormatError(file.string() + ": cannot read the file");
     return read_svg(text, file.string(), options);
 }

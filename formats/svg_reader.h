@@ -3,6 +3,7 @@
 // points with v growing upward.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,8 @@ namespace formats {
 struct SvgReadOptions {
     // Ruler units (kHostRuler...) instead of those the file gives.
     std::optional<int16_t> ruler_units;
+    // What the document may hold (simhost/document/document_memory.h).
+    std::size_t memory_budget = simhost::DocumentMemory::kNoBudget;
 };
 
 // The document read from a label file, with the names its elements carry,

@@ -24,8 +24,9 @@ typedef struct HostActionManagerSuite {
      * moves those objects (the copies, or the originals) by hozn, vtcl.
      * Fails: kHostNotFoundErr for another action; kHostBadParameterErr when
      * params is no live block or lacks one of the five keys (with its
-     * type), nothing moved.  Out of memory part way, objects already moved
-     * or copied stay so. */
+     * type), nothing moved; kHostOutOfMemoryErr when a copy would pass the
+     * document's memory budget, and the objects already moved or copied
+     * stay so. */
     HostErr (HOST_API *PlayActionEvent)(const char* event, int32_t dialog_status, HostActionParamsRef params);
     /* A new empty parameter block, written to *params.  It is host memory
      * under the budget: delete it with DeleteActionParams.

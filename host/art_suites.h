@@ -66,7 +66,8 @@ typedef struct HostArtSuite {
      * Fails: kHostLockedErr when the layer it would go on is locked or
      * hidden; kHostBadParameterErr for another type, an order the host does
      * not know, or a prep the order cannot use (none, not in a layer, not a
-     * container for inside).  *art null after any failure. */
+     * container for inside); kHostOutOfMemoryErr past the document's memory
+     * budget.  *art null after any failure. */
     HostErr (HOST_API *NewArt)(HostArtType type, HostPaintOrder order, HostArtRef prep, HostArtRef* art);
     /* Removes the object and all it holds from the document; their
      * references, and those of a text's runs and text path, are stale.
@@ -156,7 +157,9 @@ typedef struct HostPathSuite {
      * compound path included); *count left as it was. */
     HostErr (HOST_API *GetPathSegmentCount)(HostArtRef path, int16_t* count);
     /* Grows (new segments at the origin, corners) or cuts the path.
-     * Fails: as GetPathSegmentCount, and for a negative count. */
+     * Fails: as GetPathSegmentCount, and for a negative count;
+     * kHostOutOfMemoryErr when the growth passes the document's memory
+     * budget.  The path is then left as it was. */
     HostErr (HOST_API *SetPathSegmentCount)(HostArtRef path, int16_t count);
     /* count segments from index on, into segments.
      * Fails: as GetPathSegmentCount, and for a run of segments not within
@@ -206,7 +209,8 @@ typedef struct HostPathStyleSuite {
 typedef struct HostShapeConstructionSuite {
     /* A new closed rectangular path, written to *art.
      * Fails: kHostLockedErr when the current layer is locked or hidden;
-     * kHostBadParameterErr for an edge that is not a number.  *art null
+     * kHostBadParameterErr for an edge that is not a number;
+     * kHostOutOfMemoryErr past the document's memory budget.  *art null
      * after any failure. */
     HostErr (HOST_API *NewRect)(HostReal top, HostReal left, HostReal bottom, HostReal right, HostBool reversed, HostArtRef* art);
     /* A new closed oval path inside the box, written to *art.

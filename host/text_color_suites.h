@@ -49,7 +49,8 @@ typedef struct HostTextRunSuite {
     HostErr (HOST_API *GetNextRun)(HostTextRunRef run, HostTextRunRef* next);
     /* A new empty run ahead of run, in run's font, size and paint.
      * Fails: kHostBadParameterErr for a stale text, or a run that is stale
-     * or not of that text; *new_run null after any failure. */
+     * or not of that text; kHostOutOfMemoryErr past the document's memory
+     * budget; *new_run null after any failure. */
     HostErr (HOST_API *InsertRun)(HostArtRef text, HostTextRunRef run, HostTextRunRef* new_run);
     /* Keeps the run's first start characters and puts the count characters
      * given (taken as they are, no terminator needed) after them.

@@ -1,8 +1,10 @@
 #include "formats/svg_in/art_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "formats/svg_in/document_range.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/xml_tree.h"
@@ -20,6 +22,12 @@ bool smooth(const Point& in, const Point& p, const Point& out)
     const double cross = (ax * by - ay * bx) / (la * lb);
     const double dot = ax * bx + ay * by;
     return dot > 0 && std::fabs(cross) < 1e-3;
+}
+
+[[noreturn]] void refuse_memory(const simhost::Document& document, xmlNode* node)
+{
+    fail(node, "the file needs more than the " + simhost::memory_text(document.memory.budget()) +
+                   " of memory a document may hold");
 }
 
 void fill_path(simhost::Art& path, const Outline& outline, const HostPathStyle& style)
@@ -41,7 +49,23 @@ void fill_path(simhost::Art& path, const Outline& outline, const HostPathStyle& 
 
 void ArtBuilder::count(xmlNode* node)
 {
-    if (++art_count_ > kMaxArt) fail(node, "the file makes more than five million objects");
+    expect(1, node);
+    ++art_count_;
+}
+
+void ArtBuilder::expect(std::size_t objects, xmlNode* node)
+{
+    if (objects > kMaxArt - std::min(art_count_, kMaxArt))
+        fail(node, "the file makes more than five million objects");
+    if (!document_.memory.fits(objects * simhost::kArtBytes)) refuse_memory(document_, node);
+}
+
+void ArtBuilder::add_segments(simhost::Art& path, const Outline& outline, const HostPathStyle& style, xmlNode* node)
+{
+    const std::size_t bytes = simhost::segment_bytes(outline.anchors.size());
+    if (!document_.memory.fits(bytes)) refuse_memory(document_, node);
+    fill_path(path, outline, style);
+    document_.memory.add(bytes);
 }
 
 simhost::Art& ArtBuilder::make(HostArtType type, simhost::Art& container, xmlNode* node)
@@ -54,6 +78,13 @@ simhost::Art& ArtBuilder::make(HostArtType type, simhost::Art& container, xmlNod
 
 simhost::Art& ArtBuilder::make_text(const TextSpec& spec, simhost::Art& container, xmlNode* node)
 {
+    check_matrix(spec.matrix, node);
+    for (const TextRunSpec& run : spec.runs) {
+        document_real(run.size, node);
+        check_style(run.style, node);
+    }
+    // The text object, a handle for each run and one for its text path.
+    expect(spec.runs.size() + 1, node);
     count(node);
     return make_text_art(document_, spec, container);
 }
@@ -64,14 +95,16 @@ simhost::Art* ArtBuilder::make_outlines(std::vector<Outline> outlines, const Aff
     std::erase_if(outlines, [](const Outline& o) { return o.anchors.size() < 2; });
     if (outlines.empty()) return nullptr;
     transform_outlines(outlines, ctm);
+    check_outlines(outlines, node);
+    check_style(style, node);
     if (outlines.size() == 1) {
         simhost::Art& path = make(kHostPathArt, container, node);
-        fill_path(path, outlines.front(), style);
+        add_segments(path, outlines.front(), style, node);
         return &path;
     }
     simhost::Art& compound = make(kHostCompoundPathArt, container, node);
     compound.style = style;
-    for (const auto& outline : outlines) fill_path(make(kHostPathArt, compound, node), outline, style);
+    for (const auto& outline : outlines) add_segments(make(kHostPathArt, compound, node), outline, style, node);
     return &compound;
 }
 

@@ -1,6 +1,7 @@
 // Makes the document's art for what the reader reads: every object counted
-// against the file's limit, named after its element, paths made from
-// outlines.
+// against the file's limit and the document's memory budget, every number
+// checked against what the document holds, named after its element, paths
+// made from outlines.
 #pragma once
 
 #include <cstddef>
@@ -32,12 +33,17 @@ public:
     simhost::Art* make_outlines(std::vector<Outline> outlines, const Affine& ctm, const HostPathStyle& style,
                                 simhost::Art& container, xmlNode* node);
 
+    // Refuses the file at node unless objects more (a use's forecast) fit
+    // the file's limit and the document's memory budget.
+    void expect(std::size_t objects, xmlNode* node);
+
     // Gives art the element's name (its label, else its id), remembered for
     // finding the die, and the element's hidden and locked state.
     void name(simhost::Art& art, xmlNode* node, const Style& style);
 
 private:
     void count(xmlNode* node);
+    void add_segments(simhost::Art& path, const Outline& outline, const HostPathStyle& style, xmlNode* node);
 
     LabelFile& file_;
     simhost::Document& document_;

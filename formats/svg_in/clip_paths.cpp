@@ -4,6 +4,7 @@
 
 #include "formats/svg_in/attribute_values.h"
 #include "formats/svg_in/color_value.h"
+#include "formats/svg_in/document_range.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/shape_elements.h"
@@ -38,7 +39,7 @@ void ClipPaths::add_empty_clip(const HostPathStyle& style, const Affine& ctm, si
     path.style = style;
     path.closed = true;
     HostPathSegment s{};
-    s.p = s.in = s.out = {static_cast<HostReal>(ctm.e), static_cast<HostReal>(ctm.f)};
+    s.p = s.in = s.out = {document_real(ctm.e, clip), document_real(ctm.f, clip)};
     s.corner = true;
     path.segments = {s, s};
 }

@@ -2,11 +2,12 @@
 
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "formats/svg_in/art_elements.h"
 #include "formats/svg_in/attribute_values.h"
+#include "formats/svg_in/document_range.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/host_path_style.h"
 #include "formats/svg_in/outline.h"
@@ -41,23 +42,14 @@ std::shared_ptr<simhost::PlacedData> placed_image(xmlNode* node, const Affine& c
     auto data = std::make_shared<simhost::PlacedData>();
     data->href = href(node).value_or("");
     const Affine unit = ctm.after(Affine{w, 0, 0, -h, x, y + h});
-    data->matrix = {static_cast<HostReal>(unit.a), static_cast<HostReal>(unit.b), static_cast<HostReal>(unit.c),
-                    static_cast<HostReal>(unit.d), static_cast<HostReal>(unit.e), static_cast<HostReal>(unit.f)};
-    data->width = static_cast<HostReal>(w * ctm.line_scale());
-    data->height = static_cast<HostReal>(h * ctm.line_scale());
+    data->matrix = {document_real(unit.a, node), document_real(unit.b, node), document_real(unit.c, node),
+                    document_real(unit.d, node), document_real(unit.e, node), document_real(unit.f, node)};
+    data->width = document_real(w * ctm.line_scale(), node);
+    data->height = document_real(h * ctm.line_scale(), node);
     return data;
 }
 
 } // namespace
-
-bool ElementReader::makes_no_art(std::string_view name)
-{
-    static const std::unordered_set<std::string_view> names = {
-        "defs", "clipPath", "mask", "symbol", "linearGradient", "radialGradient", "pattern", "marker",
-        "style", "title", "desc", "metadata", "filter", "solidColor", "solidcolor", "font", "font-face",
-        "script", "cursor", "view", "animate", "set", "animateTransform", "animateMotion", "foreignObject"};
-    return names.contains(name);
-}
 
 // Any other element is read as a shape, or found not to be one.
 ElementReader::Read ElementReader::reader_for(std::string_view name)
@@ -143,6 +135,8 @@ bool ElementReader::read_use(const Element& element)
     if (element.use_depth >= kMaxUseDepth) fail(node, "<use> nested too deep, or referring to itself");
     for (xmlNode* up = node; up; up = up->parent)
         if (up == ref) fail(node, "<use> refers to an element that holds it");
+    // What the use expands to, counted before any of it is made.
+    art_.expect(forecast_.objects(node), node);
     simhost::Art& group = own_group(element);
     const Affine at = element.ctm.after(Affine::translate(length_attribute(node, "x", style, viewport_.width),
                                                           length_attribute(node, "y", style, viewport_.height)));

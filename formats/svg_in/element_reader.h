@@ -9,10 +9,12 @@
 #include <libxml/tree.h>
 
 #include "formats/svg_in/affine.h"
+#include "formats/svg_in/art_forecast.h"
 #include "formats/svg_in/art_builder.h"
 #include "formats/svg_in/clip_paths.h"
 #include "formats/svg_in/file_index.h"
 #include "formats/svg_in/paint_servers.h"
+#include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/style.h"
 #include "formats/svg_in/style_cascade.h"
 #include "formats/svg_in/viewport.h"
@@ -25,7 +27,7 @@ public:
     ElementReader(const FileIndex& index, const StyleCascade& cascade, PaintServers& paints, ArtBuilder& art,
                   const Viewport& viewport)
         : index_(index), cascade_(cascade), paints_(paints), art_(art), viewport_(viewport),
-          clips_(index, cascade, art, viewport)
+          clips_(index, cascade, art, viewport), forecast_(index, kMaxArt + 1)
     {
     }
 
@@ -40,7 +42,6 @@ private:
     // Each answers whether the element's clip is to be added: false for a
     // use that names nothing and for an element this reader does not draw.
     using Read = bool (ElementReader::*)(const Element&);
-    static bool makes_no_art(std::string_view name);
     static Read reader_for(std::string_view name);
 
     bool read_group(const Element& element);
@@ -60,6 +61,7 @@ private:
     ArtBuilder& art_;
     const Viewport& viewport_;
     ClipPaths clips_;
+    ArtForecast forecast_;
 };
 
 } // namespace formats::svg

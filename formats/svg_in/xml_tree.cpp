@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "formats/format_error.h"
+#include "formats/svg_in/xml_error_text.h"
 
 namespace formats::svg {
 
@@ -24,9 +25,7 @@ struct ErrorCapture {
         if (!error || capture->seen || error->level < XML_ERR_ERROR) return;
         capture->seen = true;
         capture->line = error->line;
-        capture->message = error->message ? error->message : "malformed XML";
-        while (!capture->message.empty() && (capture->message.back() == '\n' || capture->message.back() == ' '))
-            capture->message.pop_back();
+        capture->message = xml_error_text(*error);
     }
 };
 

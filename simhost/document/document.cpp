@@ -33,6 +33,7 @@ Layer& Document::add_layer(std::string name)
 Art& Document::make(HostArtType type)
 {
     Art& art = arena_.emplace_back();
+    memory.add(kArtBytes);
     art.type = type;
     art.document = this;
     art.style = blank_path_style();
@@ -116,6 +117,7 @@ Art& Document::duplicate(const Art& art)
     copy.name = art.name;
     copy.clipped = art.clipped;
     copy.segments = art.segments;
+    memory.add(segment_bytes(copy.segments.size()));
     copy.closed = art.closed;
     copy.style = art.style;
     copy.layer = art.layer;

@@ -11,6 +11,7 @@
 
 #include "host/types.h"
 #include "simhost/document/art.h"
+#include "simhost/document/document_memory.h"
 
 namespace simhost {
 
@@ -119,6 +120,10 @@ public:
 
     // Page size in points, for the exports.
     HostRect page{0, 792, 612, 0};
+
+    // What the document holds against its budget: make() and duplicate()
+    // count; the operations that add art ask it first.
+    DocumentMemory memory;
 
 private:
     std::deque<Art> arena_; // stable addresses

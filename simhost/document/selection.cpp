@@ -99,12 +99,13 @@ void select_all(Document& document)
     }
 }
 
-void move_selection(Document& document, HostReal dh, HostReal dv, bool copy, bool objects)
+HostErr move_selection(Document& document, HostReal dh, HostReal dv, bool copy, bool objects)
 {
     const std::vector<Art*> roots = document.selection_roots();
     for (Art* original : roots) {
         Art* target = original;
         if (copy) {
+            if (!document.memory.fits(copy_bytes(*original))) return kHostOutOfMemoryErr;
             Art& made = document.duplicate(*original);
             if (document.place(made, kHostPlaceAbove, original)) {
                 document.dispose(made);
@@ -116,6 +117,7 @@ void move_selection(Document& document, HostReal dh, HostReal dv, bool copy, boo
         }
         if (objects) move_in_place(*target, dh, dv);
     }
+    return kHostNoErr;
 }
 
 } // namespace simhost

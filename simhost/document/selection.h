@@ -27,7 +27,9 @@ void select_all(Document& document);
 // (dh, dv).  With copy each such object is duplicated instead, the copy put
 // directly above its original and moved, and only the copies are left
 // selected.  Without objects nothing moves (copies are still made).  Costs
-// the size of the selection, not of the document.
-void move_selection(Document& document, HostReal dh, HostReal dv, bool copy, bool objects);
+// the size of the selection, not of the document.  A copy past the
+// document's memory budget answers kHostOutOfMemoryErr; the objects copied
+// or moved before it stay so.
+HostErr move_selection(Document& document, HostReal dh, HostReal dv, bool copy, bool objects);
 
 } // namespace simhost

@@ -110,8 +110,7 @@ HostErr play_move(HostActionParamsRef params)
         !get_boolean(*block, key("patn"), &patterns))
         return kHostBadParameterErr;
     // Pattern fills are not modelled: "patn" is read and has no effect.
-    move_selection(SimHost::current().document(), dh, dv, copy, objects);
-    return kHostNoErr;
+    return move_selection(SimHost::current().document(), dh, dv, copy, objects);
 }
 
 HostErr HOST_API PlayActionEvent(const char* event, int32_t dialog_status, HostActionParamsRef params)

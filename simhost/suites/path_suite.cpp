@@ -1,6 +1,7 @@
 // AI Path: the segments and the closed flag of a path.
 #include <algorithm>
 
+#include "simhost/document/document_memory.h"
 #include "simhost/host_call.h"
 #include "simhost/suites/art_handles.h"
 #include "simhost/suites/suite_tables.h"
@@ -50,7 +51,11 @@ HostErr HOST_API SetPathSegmentCount(HostArtRef ref, int16_t count)
 {
     return with_path("Path.SetPathSegmentCount", args(ref, count), ref, [&](Art& path) {
         if (count < 0 || count > kMaxSegments) return kHostBadParameterErr;
+        const auto grown = static_cast<std::size_t>(count) - std::min(path.segments.size(), static_cast<std::size_t>(count));
+        DocumentMemory& memory = path.document->memory;
+        if (!memory.fits(segment_bytes(grown))) return kHostOutOfMemoryErr;
         path.segments.resize(static_cast<std::size_t>(count), kOriginCorner);
+        memory.add(segment_bytes(grown));
         return kHostNoErr;
     });
 }

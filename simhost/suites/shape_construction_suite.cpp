@@ -2,6 +2,7 @@
 // on top of the current layer in the host's current paint style.
 #include <cmath>
 
+#include "simhost/document/document_memory.h"
 #include "simhost/document/new_art.h"
 #include "simhost/document/shapes.h"
 #include "simhost/host_call.h"
@@ -25,6 +26,8 @@ HostErr new_shape(std::string_view op, Outline outline, HostReal top, HostReal l
             return kHostBadParameterErr;
         Document& document = SimHost::current().document();
         auto segments = outline(top, left, bottom, right, reversed != 0);
+        if (!document.memory.fits(kArtBytes + segment_bytes(segments.size()))) return kHostOutOfMemoryErr;
+        document.memory.add(segment_bytes(segments.size()));
         Art* made = nullptr;
         if (HostErr error = new_art(document, kHostPathArt, kHostPlaceAboveAll, nullptr, &made)) return error;
         made->segments = std::move(segments);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "simhost/document/document_memory.h"
 #include "simhost/document/text_data.h"
 #include "simhost/host_call.h"
 #include "simhost/suites/art_handles.h"
@@ -71,6 +72,7 @@ HostErr HOST_API InsertRun(HostArtRef text_ref, HostTextRunRef run_ref, HostText
         // The new run belongs where its text does.
         Document* document = text->object->document;
         if (!document) return kHostCantErr;
+        if (!document->memory.fits(kArtBytes)) return kHostOutOfMemoryErr;
         const auto index = static_cast<std::size_t>(run - text->runs.data());
         Art& handle = document->make(kHostTextArt);
         handle.text = text->runs[index].art->text;

@@ -129,6 +129,25 @@ TEST(Move, ACopyOfAMemberStaysInItsGroup)
     EXPECT_EQ(selected(), std::vector<Art*>{&copy});
 }
 
+TEST(Move, ACopyPastTheMemoryBudgetAnswersOutOfMemoryAndKeepsTheCopiesMadeBeforeIt)
+{
+    simhost::SimHost host;
+    simhost::Document& doc = host.document();
+    Art& a = fx::select(fx::add_rect(doc, {0, 10, 10, 0}));
+    Art& group = fx::select(fx::add_group_of_rects(doc, {{0, 10, 10, 0}, {20, 10, 30, 0}}));
+    // Room for the rectangle's copy, not for the group's.
+    doc.memory.set_budget(doc.memory.in_use() + simhost::copy_bytes(a) + simhost::copy_bytes(group) / 2);
+    EXPECT_EQ(move(100, 0, true), kHostOutOfMemoryErr);
+    const std::vector<Art*> top = fx::top_level(doc);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0], &a);
+    expect_rect(fx::bounds(*top[1]), 100, 10, 110, 0); // the rectangle's copy, moved
+    EXPECT_EQ(top[2], &group);
+    expect_rect(fx::bounds(group), 0, 10, 30, 0);
+    // The copy counts: its object and its segments.
+    EXPECT_EQ(doc.memory.in_use() + simhost::copy_bytes(group) / 2, doc.memory.budget());
+}
+
 TEST(Move, RepeatedCopiesCopyThePreviousCopy)
 {
     simhost::SimHost host;

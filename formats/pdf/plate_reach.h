@@ -1,0 +1,13 @@
+// How far the numbers of the plate's art reach from 0: every anchor and
+// direction point, clip, text position and size, stroke width and dash a
+// PDF content stream would write, in document points.  NaN when one of
+// them is no number at all.
+#pragma once
+
+#include "simhost/document/document.h"
+
+namespace formats::pdf {
+
+double plate_reach(const simhost::Document& document);
+
+} // namespace formats::pdf

@@ -1,0 +1,127 @@
+// What the reader refuses before it makes art the document cannot hold:
+// numbers past single precision on the page, objects past the file's limit
+// (a use fan-out counted before it is expanded) and the document's memory
+// budget.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formats/format_error.h"
+#include "svg_fixture.h"
+
+using formats_test::read;
+using formats_test::svg;
+
+namespace {
+
+// The message read_svg refuses the file with; empty when it reads.
+std::string refusal(const std::string& text, const formats::SvgReadOptions& options = {})
+{
+    try {
+        formats::read_svg(text, "label.svg", options);
+    } catch (const formats::FormatError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+struct NumberCase {
+    const char* name;
+    std::string body;
+    std::string root = "width=\"100\" height=\"100\"";
+    const char* element; // the element the message names
+    int line = 5;        // its line: the body's in svg(), the root's 4
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
+
+class OutOfRangeNumberTest : public testing::TestWithParam<NumberCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OutOfRangeNumberTest,
+    testing::Values(
+        NumberCase{"HugeCoordinateInAPath", "<path id=\"die\" d=\"M0 0 H1e308 V10 H0 Z\"/>", {}, "<path id=\"die\">"},
+        NumberCase{"DieHugelyWide", "<rect id=\"die\" width=\"1e308\" height=\"50\"/>", {}, "<rect id=\"die\">"},
+        NumberCase{"HugeTranslate", "<g transform=\"translate(1e308)\"><rect id=\"die\" width=\"10\" height=\"10\"/></g>",
+                   {}, "<rect id=\"die\">"},
+        // Finite in single precision, yet far past any position on a plate.
+        NumberCase{"DieOf1e30", "<rect id=\"die\" width=\"1e30\" height=\"50\"/>", {}, "<rect id=\"die\">"},
+        // Finite as written, infinite once in pixels.
+        NumberCase{"InfiniteInInches", "<rect id=\"r\" width=\"1e307in\" height=\"5\"/>", {}, "<rect id=\"r\">"},
+        // Infinity minus infinity: no number at all.
+        NumberCase{"NoNumberAtAll",
+                   "<g transform=\"scale(10) translate(1e308)\"><circle id=\"c\" cx=\"-1e308\" r=\"5\"/></g>", {},
+                   "<circle id=\"c\">"},
+        NumberCase{"HugeStrokeWidth", "<rect id=\"r\" width=\"5\" height=\"5\" stroke=\"black\" stroke-width=\"1e30\"/>",
+                   {}, "<rect id=\"r\">"},
+        NumberCase{"HugeTextPosition", "<text id=\"t\" x=\"1e30\" y=\"10\">A</text>", {}, "<text id=\"t\">"},
+        NumberCase{"HugeFontSize", "<text id=\"t\" y=\"10\" font-size=\"1e30\">A</text>", {}, "<text id=\"t\">"},
+        NumberCase{"HugeImage", "<image id=\"i\" href=\"a.png\" width=\"1e30\" height=\"5\"/>", {}, "<image id=\"i\">"},
+        NumberCase{"HugePage", "", "width=\"1e30\" height=\"100\"", "<svg>", 4}),
+    [](const testing::TestParamInfo<NumberCase>& case_info) { return case_info.param.name; });
+
+TEST_P(OutOfRangeNumberTest, IsRefusedNamingTheElement)
+{
+    const std::string message = refusal(svg(GetParam().body, GetParam().root));
+    const std::string line = "label.svg:" + std::to_string(GetParam().line) + ": ";
+    EXPECT_NE(message.find(line + GetParam().element + ": a coordinate or length"), std::string::npos) << message;
+    EXPECT_NE(message.find("beyond the 16777216 pt"), std::string::npos) << message;
+}
+
+TEST(InRangeNumberTest, ALargePlateWithinSinglePrecisionReads)
+{
+    // 16,000,000 px is 12,000,000 pt: within the document's reach.
+    auto file = read("<rect id=\"die\" width=\"16000000\" height=\"50\"/>", "width=\"16000000\" height=\"100\"");
+    EXPECT_NEAR(formats_test::bounds(formats_test::top(file)).right, 12'000'000.0f, 1.0f);
+}
+
+// Ten uses of the level below at each of nine levels: 10^9 objects from a
+// file of a few kilobytes.
+std::string use_fan_out(int levels)
+{
+    std::string defs = "<defs><g id=\"l0\"><rect width=\"1\" height=\"1\"/></g>";
+    for (int level = 1; level <= levels; ++level) {
+        defs += "<g id=\"l" + std::to_string(level) + "\">";
+        for (int i = 0; i < 10; ++i) defs += "<use href=\"#l" + std::to_string(level - 1) + "\"/>";
+        defs += "</g>";
+    }
+    return defs + "</defs>\n<use id=\"all\" href=\"#l" + std::to_string(levels) + "\"/>";
+}
+
+TEST(UseFanOutTest, IsRefusedAtTheFirstUseBeforeAnyCopyIsMade)
+{
+    const std::string message = refusal(svg(use_fan_out(9)));
+    EXPECT_NE(message.find("label.svg:6: <use id=\"all\">: the file makes more than five million objects"),
+              std::string::npos)
+        << message;
+    // Four levels make 10^4 groups and rectangles: read whole.
+    auto file = read(use_fan_out(4));
+    std::size_t rects = 0;
+    simhost::Document::for_each_in(formats_test::top(file), [&](simhost::Art& art) {
+        if (art.type == kHostPathArt) ++rects;
+    });
+    EXPECT_EQ(rects, 10'000u);
+}
+
+TEST(DocumentMemoryTest, AFileLargerThanTheBudgetIsRefusedBeforeItIsMade)
+{
+    formats::SvgReadOptions options;
+    options.memory_budget = 1 << 20;
+    // Three levels make some 3,000 objects of some hundred bytes each: more
+    // than 1 MB, refused at the use that would make them.
+    EXPECT_NE(refusal(svg(use_fan_out(3)), options)
+                  .find("label.svg:6: <use id=\"all\">: the file needs more than the 1 MB of memory a document may hold"),
+              std::string::npos);
+    // 50,000 segments of one path pass it too.
+    std::string d = "M0 0";
+    for (int i = 0; i < 50'000; ++i) d += " L" + std::to_string(i % 7) + " 1";
+    EXPECT_NE(refusal(svg("<path id=\"long\" d=\"" + d + "\"/>"), options)
+                  .find("<path id=\"long\">: the file needs more than the 1 MB"),
+              std::string::npos);
+    // A budget ten times as large takes both.
+    options.memory_budget = 16 << 20;
+    EXPECT_EQ(refusal(svg(use_fan_out(3)), options), "");
+    EXPECT_EQ(refusal(svg("<path id=\"long\" d=\"" + d + "\"/>"), options), "");
+}
+
+} // namespace
