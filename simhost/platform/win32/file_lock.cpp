@@ -1,5 +1,6 @@
 #include "simhost/platform/file_lock.h"
 
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -8,6 +9,12 @@
 namespace simhost::platform {
 
 namespace {
+
+// The threads of one process take their turns here as well as at the
+// file's lock, so that they exclude each other whatever the system makes of
+// two handles of one process (under wine, two threads sharing the file once
+// lost a key in 300).
+std::mutex in_process;
 
 [[noreturn]] void fail(const std::filesystem::path& file)
 {
@@ -18,6 +25,7 @@ namespace {
 
 FileLock::FileLock(const std::filesystem::path& file)
 {
+    std::unique_lock turn(in_process);
     HANDLE opened = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -32,6 +40,7 @@ FileLock::FileLock(const std::filesystem::path& file)
         fail(file);
     }
     handle_ = reinterpret_cast<std::intptr_t>(opened);
+    turn.release(); // held until the destructor
 }
 
 FileLock::~FileLock()
@@ -40,6 +49,7 @@ FileLock::~FileLock()
     OVERLAPPED whole = {};
     UnlockFileEx(opened, 0, MAXDWORD, MAXDWORD, &whole);
     CloseHandle(opened);
+    in_process.unlock();
 }
 
 } // namespace simhost::platform
