@@ -9,7 +9,7 @@
 #include "formats/out/plate_walk.h"
 #include "formats/out/text_access.h"
 #include "formats/out/write_file.h"
-#include "formats/pdf/deflate_buffer.h"
+#include "formats/pdf/chunked_content.h"
 #include "formats/pdf/pdf_file.h"
 #include "formats/pdf/pdf_syntax.h"
 
@@ -33,14 +33,15 @@ struct GraphicsState {
 
 class PdfPlateWriter : public PlateVisitor {
 public:
-    PdfPlateWriter(Document& document, std::ostream& out) : doc_(document), file_(out) {}
-
-    void write()
+    PdfPlateWriter(Document& document, std::ostream& out)
+        : doc_(document), file_(out), catalog_(file_.reserve()), pages_(file_.reserve()), page_(file_.reserve()),
+          content_(file_, file_.reserve()), font_(file_.reserve())
     {
-        const HostRect frame = plate_frame(doc_);
+    }
+
+    void write(const HostRect& frame)
+    {
         const double width = frame.right - frame.left, height = frame.top - frame.bottom;
-        const int catalog = file_.reserve(), pages = file_.reserve(), page = file_.reserve();
-        const int contents = file_.reserve(), font = file_.reserve();
 
         std::string& s = content_.text();
         // The plate's frame at the page's origin.
@@ -50,18 +51,24 @@ public:
         append_number(s, -frame.bottom);
         s += " cm\n";
         walk_plate(doc_, *this, PlateScope::printing);
-        file_.write_stream(contents, "", content_.finish());
+        const std::vector<int>& chunks = content_.finish();
+        std::string contents = ref(chunks.front());
+        if (chunks.size() > 1) {
+            contents = "[";
+            for (int chunk : chunks) contents += (contents.size() > 1 ? " " : "") + ref(chunk);
+            contents += "]";
+        }
 
         std::string color_spaces;
         for (const auto& [key, entry] : color_spaces_) color_spaces += entry.resource + " " + entry.array + " ";
         std::string media = "[0 0 " + number(width) + " " + number(height) + "]";
-        file_.write_object(page, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox " + media +
-                                     " /Contents " + ref(contents) + " /Resources << /ColorSpace << " +
-                                     color_spaces + ">> /Font << /F1 " + ref(font) + " >> >> >>");
-        file_.write_object(font, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-        file_.write_object(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
-        file_.write_object(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " >>");
-        file_.finish(catalog);
+        file_.write_object(page_, "<< /Type /Page /Parent " + ref(pages_) + " /MediaBox " + media + " /Contents " +
+                                      contents + " /Resources << /ColorSpace << " + color_spaces + ">> /Font << /F1 " +
+                                      ref(font_) + " >> >> >>");
+        file_.write_object(font_, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+        file_.write_object(pages_, "<< /Type /Pages /Kids [" + ref(page_) + "] /Count 1 >>");
+        file_.write_object(catalog_, "<< /Type /Catalog /Pages " + ref(pages_) + " >>");
+        file_.finish(catalog_);
     }
 
     // A clipping group clips what it holds to its clip's outline, inside a
@@ -115,6 +122,7 @@ public:
             s += " Tf\n" + literal_string(win_ansi(run.characters)) + " Tj\n";
         }
         s += "ET\n";
+        content_.flush_if_large();
     }
 
     void placed(const PlatePlaced&) override {} // placed images are the platemaker's own links
@@ -256,7 +264,11 @@ private:
 
     Document& doc_;
     PdfFile file_;
-    DeflateBuffer content_;
+    // Numbered in the order the file has always had: the first chunk of
+    // the content is object 4.
+    const int catalog_, pages_, page_;
+    ChunkedContent content_;
+    const int font_;
     GraphicsState state_;
     std::vector<GraphicsState> saved_;
     std::map<std::string, ColorSpace> color_spaces_;
@@ -264,10 +276,12 @@ private:
 
 } // namespace
 
-void write_pdf(Document& document, std::ostream& out)
+void write_pdf(Document& document, const HostRect& frame, std::ostream& out)
 {
-    PdfPlateWriter(document, out).write();
+    PdfPlateWriter(document, out).write(frame);
 }
+
+void write_pdf(Document& document, std::ostream& out) { write_pdf(document, plate_frame(document), out); }
 
 void write_pdf_file(Document& document, const std::filesystem::path& file)
 {
