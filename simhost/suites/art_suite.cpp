@@ -1,4 +1,5 @@
 // AI Art: creating, ordering, walking and measuring the document's art.
+#include "simhost/document/bounds_cache.h"
 #include "simhost/document/geometry.h"
 #include "simhost/document/new_art.h"
 #include "simhost/host_call.h"
@@ -114,7 +115,7 @@ HostErr HOST_API GetArtBounds(HostArtRef ref, HostRect* bounds)
     if (HostErr e = enter("Art.GetArtBounds", ref)) return e;
     Art* art = as_art(ref);
     if (!art || !bounds) return kHostBadParameterErr;
-    return guarded([&] { return art_bounds(*art, nullptr, kHostVisibleBounds, bounds); });
+    return guarded([&] { return cached_art_bounds(*art, kHostVisibleBounds, bounds); });
 }
 
 HostErr HOST_API GetArtTransformBounds(HostArtRef ref, const HostMatrix* matrix, int32_t options, HostRect* bounds)
@@ -122,7 +123,9 @@ HostErr HOST_API GetArtTransformBounds(HostArtRef ref, const HostMatrix* matrix,
     if (HostErr e = enter("Art.GetArtTransformBounds", ref, options)) return e;
     Art* art = as_art(ref);
     if (!art || !bounds) return kHostBadParameterErr;
-    return guarded([&] { return art_bounds(*art, matrix, options, bounds); });
+    return guarded([&] {
+        return matrix ? art_bounds(*art, matrix, options, bounds) : cached_art_bounds(*art, options, bounds);
+    });
 }
 
 HostErr HOST_API GetArtUserAttr(HostArtRef ref, int32_t which_attr, int32_t* attr)

@@ -41,6 +41,7 @@ HostErr HOST_API SetPathStyle(HostArtRef ref, const HostPathStyle* style)
     if (HostErr e = enter("PathStyle.SetPathStyle", ref)) return e;
     Art* path = as_path(ref);
     if (!path || !style || !valid_style(*style)) return kHostBadParameterErr;
+    forget_bounds(*path);
     path->style = *style;
     return kHostNoErr;
 }

@@ -41,6 +41,7 @@ HostErr HOST_API SetPathSegmentCount(HostArtRef ref, int16_t count)
     Art* path = as_path(ref);
     if (!path || count < 0 || count > kMaxSegments) return kHostBadParameterErr;
     return guarded([&] {
+        forget_bounds(*path);
         path->segments.resize(static_cast<std::size_t>(count), kOriginCorner);
         return kHostNoErr;
     });
@@ -60,6 +61,7 @@ HostErr HOST_API SetPathSegments(HostArtRef ref, int16_t index, int16_t count, c
     if (HostErr e = enter("Path.SetPathSegments", ref, index, count)) return e;
     Art* path = as_path(ref);
     if (!path || !within(*path, index, count) || (count > 0 && !segments)) return kHostBadParameterErr;
+    forget_bounds(*path);
     std::copy_n(segments, count, path->segments.begin() + index);
     return kHostNoErr;
 }
@@ -78,6 +80,7 @@ HostErr HOST_API SetPathClosed(HostArtRef ref, HostBool closed)
     if (HostErr e = enter("Path.SetPathClosed", ref, closed)) return e;
     Art* path = as_path(ref);
     if (!path) return kHostBadParameterErr;
+    forget_bounds(*path);
     path->closed = closed != 0;
     return kHostNoErr;
 }
@@ -87,6 +90,7 @@ HostErr HOST_API DeletePathSegments(HostArtRef ref, int16_t index, int16_t count
     if (HostErr e = enter("Path.DeletePathSegments", ref, index, count)) return e;
     Art* path = as_path(ref);
     if (!path || !within(*path, index, count)) return kHostBadParameterErr;
+    forget_bounds(*path);
     auto first = path->segments.begin() + index;
     path->segments.erase(first, first + count);
     return kHostNoErr;
