@@ -130,9 +130,15 @@ ReplacementFile::ReplacementFile(const std::filesystem::path& target) : target_(
     }
     const std::filesystem::path folder = replaced_.parent_path();
     temporary_ = (folder / ("." + replaced_.filename().string() + kTemporaryMark + "XXXXXX")).string();
-    const int fd = ::mkostemp(temporary_.data(), O_CLOEXEC);
-    if (fd < 0) throw FormatError(name + ": cannot create the file: " + reason(errno));
-    slot_ = hold_temporary(temporary_);
+    // Made and listed with the ending signals held back, so that no signal
+    // comes between the two and leaves the file behind unlisted.
+    int fd = -1, not_made = 0;
+    without_interruption([&] {
+        fd = ::mkostemp(temporary_.data(), O_CLOEXEC);
+        not_made = errno;
+        if (fd >= 0) slot_ = hold_temporary(temporary_);
+    });
+    if (fd < 0) throw FormatError(name + ": cannot create the file: " + reason(not_made));
     if (slot_ < 0) {
         ::close(fd);
         ::unlink(temporary_.c_str());
