@@ -29,11 +29,15 @@ plug-in, driven as the host would drive it, and writes the plate.
       --units UNITS      ruler units instead of the file's: mm, cm, in, pt, pc
       --prefs FILE       keep the preferences in FILE instead of
                          $XDG_CONFIG_HOME/tessarion/preferences
+  -q, --quiet            no progress on stderr (a run longer than a second
+                         tells there what it is doing)
   -h, --help             show this text
       --version          show the version
 
 The plug-in (Tessarion.so) is looked for next to the command, or where
 TESSARION_PLUGIN says.  Every alert the plug-in shows is printed to stderr.
+Each output is written beside its file and put in its place only when
+every output is complete: a run that fails leaves the old plates whole.
 Exit status: 0 when the plate was written and no alert was shown, 1 when
 anything went wrong, 2 for a wrong command line.
 )";
@@ -63,6 +67,8 @@ Options parse_options(const std::vector<std::string>& arguments)
             options.help = true;
         } else if (name == "--version") {
             options.version = true;
+        } else if (name == "-q" || name == "--quiet") {
+            options.quiet = true;
         } else if (name == "-o" || name == "--output") {
             options.outputs.emplace_back(value());
         } else if (name == "--settings") {

@@ -22,6 +22,7 @@ struct Options {
     std::vector<Setting> sets;
     std::string die;
     std::optional<std::string> units;
+    bool quiet = false; // --quiet: no progress on stderr
     bool help = false;
     bool version = false;
 };

@@ -9,12 +9,16 @@
 
 namespace tessarion_cli {
 
-// What the run reports as it goes: each alert as it is shown, and the
-// reasons it failed.  Answers the exit status.
+// What the run reports as it goes: each alert as it is shown, the
+// reasons it failed, and how far it has come (left empty: nothing is
+// told; cli/progress_line.h shows it).  Answers the exit status.
 struct JobOutput {
     std::function<void(const std::string&)> alert;
     std::function<void(const std::string&)> error;
     std::function<void(const std::string&)> note;
+    // The stage of the run, how far along it is, and whether this is a
+    // milestone (a stage begun, a file finished) or a step between.
+    std::function<void(const std::string& stage, const std::string& detail, bool milestone)> progress;
 };
 
 int run_plate_job(const Options& options, const JobOutput& out);
