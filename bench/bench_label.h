@@ -1,0 +1,14 @@
+// The benchmarks' label: 200 x 100 pt, a die and 2,000 little leaf-shaped
+// curves in three inks (a spot color and two process colors).
+#pragma once
+
+#include <filesystem>
+
+namespace bench {
+
+inline constexpr int kLabelPaths = 2000;
+
+// The label file in folder, written there the first time.
+std::filesystem::path generated_label(const std::filesystem::path& folder);
+
+} // namespace bench
