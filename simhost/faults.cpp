@@ -36,6 +36,7 @@ void Faults::watch(std::string_view op, std::function<void(int call)> watch)
 
 void Faults::clear()
 {
+    ++clears_;
     operations_.clear();
     seen_->fill(Seen{});
 }
@@ -54,14 +55,22 @@ HostErr Faults::check(std::string_view op)
     const int call = ++o.calls;
     // The common case of a run without levers: count only.
     if (!o.levers()) return kHostNoErr;
-    // Copy out first: an action may plan more hooks or re-enter the host.
-    const std::vector<std::function<void(int)>> watches = o.watches;
-    for (const auto& watch : watches) watch(call);
+    // A watch or a hook may plan more, clear everything or re-enter the
+    // host: each runs from a copy of its own, and what follows it is found
+    // again by name.
+    const std::uint64_t clears = clears_;
+    for (std::size_t i = 0, n = o.watches.size(); i < n && clears == clears_; ++i) {
+        const auto watch = o.watches[i];
+        watch(call);
+    }
+    if (clears != clears_) return kHostNoErr;
     std::vector<std::function<void()>> due;
     for (const auto& hook : o.hooks)
         if (hook.at_call == call) due.push_back(hook.action);
     for (auto& action : due) action();
-    for (const auto& p : o.planned)
+    const Operation* after = find(op);
+    if (!after) return kHostNoErr;
+    for (const auto& p : after->planned)
         if (p.at_call == 0 || p.at_call == call) return p.code;
     return kHostNoErr;
 }

@@ -73,6 +73,7 @@ private:
         Operation* operation = nullptr;
     };
     static constexpr std::size_t kSeen = 1024; // more than there are operations
+    std::uint64_t clears_ = 0; // how often clear() was called
     std::unique_ptr<std::array<Seen, kSeen>> seen_ = std::make_unique<std::array<Seen, kSeen>>();
 };
 

@@ -42,3 +42,14 @@ TEST(Faults, PlannedFailuresHooksAndWatchesComeOnTheirCalls)
     EXPECT_EQ(hooked, 1);
     EXPECT_EQ(watched, (std::vector<int>{2, 3, 4}));
 }
+
+TEST(Faults, AHookThatClearsEverythingEndsTheCallCleanly)
+{
+    simhost::Faults faults;
+    faults.fail("Art.GetArtType", 1, kHostCantErr);
+    faults.on_call("Art.GetArtType", 1, [&] { faults.clear(); });
+    faults.watch("Art.GetArtType", [&](int) { faults.clear(); });
+    EXPECT_EQ(faults.check("Art.GetArtType"), kHostNoErr) << "the plan went with the clear";
+    EXPECT_EQ(faults.check("Art.GetArtType"), kHostNoErr);
+    EXPECT_EQ(faults.calls("Art.GetArtType"), 1);
+}
