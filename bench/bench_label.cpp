@@ -28,4 +28,20 @@ std::filesystem::path generated_label(const std::filesystem::path& folder)
     return file;
 }
 
+std::vector<std::string> reference_job(int across, int around)
+{
+    std::vector<std::string> arguments;
+    for (const std::string& setting :
+         {"AcrossQuantity=" + std::to_string(across), "AroundQuantity=" + std::to_string(around),
+          std::string("BearerBarsOn=Tractor"), std::string("RegMarksList=Inset"), std::string("RegMarks=3"),
+          std::string("CMPosition=Edges of Art"), std::string("RunningLinesOn=on"),
+          std::string("RunningLinesWeight=0.5"), std::string("ShadowOn=on"), std::string("ShadowWidth=2"),
+          std::string("ColorsList=Offset"), std::string("LabelSide=Bottom"), std::string("Label=Bench plate"),
+          std::string("LabelSize=8"), std::string("DistortionOn=on"), std::string("DistortionAmt=99")}) {
+        arguments.push_back("--set");
+        arguments.push_back(setting);
+    }
+    return arguments;
+}
+
 } // namespace bench

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace bench {
 
@@ -10,5 +12,9 @@ inline constexpr int kLabelPaths = 2000;
 
 // The label file in folder, written there the first time.
 std::filesystem::path generated_label(const std::filesystem::path& folder);
+
+// The command's --set arguments of the reference job: the grid, every mark
+// family and the distortion.
+std::vector<std::string> reference_job(int across, int around);
 
 } // namespace bench

@@ -72,15 +72,11 @@ ChildRun run_command(const std::vector<std::string>& arguments, char** environme
 
 std::vector<std::string> command_line(const std::filesystem::path& folder, int across, int around)
 {
-    const auto label = bench::generated_label(folder);
-    return {
-        TESSARION_COMMAND, label.string(), "--prefs", (folder / "prefs").string(),
-        "-o", (folder / "plate.svg").string(), "-o", (folder / "plate.pdf").string(),
-        "--set", "AcrossQuantity=" + std::to_string(across), "--set", "AroundQuantity=" + std::to_string(around),
-        "--set", "BearerBarsOn=Tractor", "--set", "RegMarksList=Inset", "--set", "RegMarks=3",
-        "--set", "CMPosition=Edges of Art", "--set", "RunningLinesOn=on", "--set", "RunningLinesWeight=0.5",
-        "--set", "ShadowOn=on", "--set", "ShadowWidth=2", "--set", "ColorsList=Offset", "--set", "LabelSide=Bottom",
-        "--set", "Label=Bench plate", "--set", "LabelSize=8", "--set", "DistortionOn=on", "--set", "DistortionAmt=99"};
+    std::vector<std::string> arguments = {TESSARION_COMMAND, bench::generated_label(folder).string(), "--prefs",
+                                          (folder / "prefs").string(), "-o", (folder / "plate.svg").string(), "-o",
+                                          (folder / "plate.pdf").string()};
+    for (const auto& argument : bench::reference_job(across, around)) arguments.push_back(argument);
+    return arguments;
 }
 
 std::filesystem::path bench_folder()

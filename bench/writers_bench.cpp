@@ -1,28 +1,24 @@
 // Each writer on its own, over the plate of the benchmark label stepped
 // 10 x 20 with every mark and the distortion (bench/command_bench.cpp's
 // reference job), written to a stream that only counts the bytes: the
-// writers' own cost, without the disk.
+// writers' own cost, without the disk.  Each writer measures the plate's
+// frame itself here; the command measures it once for all of them.
 //
 //     build/bench/bench_writers
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <streambuf>
 
 #include "bench_label.h"
-#include "formats/die_finder.h"
 #include "formats/json_writer.h"
 #include "formats/pdf_writer.h"
-#include "formats/png_writer.h"
 #include "formats/svg_reader.h"
 #include "formats/svg_writer.h"
-#include "params/step_params.h"
-#include "simhost/sim_host.h"
 
 namespace {
 
@@ -44,55 +40,23 @@ protected:
     }
 };
 
-// The plate, made once: the label read, its die selected, the plug-in's Go
-// with the reference job's settings.
+// The plate, made once: the command steps the label as the reference job
+// does and writes its SVG, which reads back as the same plate.
 struct Plate {
-    simhost::SimHost host;
+    formats::LabelFile file;
     bool made = false;
 
     Plate()
     {
         const auto folder = std::filesystem::temp_directory_path() / ("tessarion-writers-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
-        formats::LabelFile label = formats::read_svg_file(bench::generated_label(folder));
-        simhost::Art& die = formats::find_die(label);
+        std::string command = std::string("'") + TESSARION_COMMAND + "' --quiet '" +
+                              bench::generated_label(folder).string() + "' --prefs '" + (folder / "prefs").string() +
+                              "' -o '" + (folder / "plate.svg").string() + "'";
+        for (const auto& argument : bench::reference_job(10, 20)) command += " '" + argument + "'";
+        made = std::system((command + " > /dev/null").c_str()) == 0;
+        if (made) file = formats::read_svg_file(folder / "plate.svg");
         std::filesystem::remove_all(folder);
-        host.journal.set_enabled(false);
-        host.load_plugin(TESSARION_PLUGIN_FILE);
-        HostHandle parameters = nullptr;
-        if (host.startup() || host.filters().size() != 1 || host.memory.new_handle(sizeof(StepParams), &parameters))
-            return;
-        simhost::Filter& filter = *host.filters().front();
-        filter.parameters = parameters;
-        StepParams& record = *static_cast<StepParams*>(*parameters);
-        std::memset(&record, 0, sizeof record);
-        record.AcrossQuantity = 10;
-        record.AroundQuantity = 20;
-        record.AcrossGap = 9;
-        record.AroundGap = 9;
-        record.BearerBarsOn = 2;
-        record.BBWidth = 9;
-        record.BBOffset = 4;
-        record.RegMarksList = 1;
-        record.RegMarks = 3;
-        record.RegMarksWeight = 0.3f;
-        record.CMPosition = 2;
-        record.CMWidth = 12;
-        record.CMWeight = 0.5f;
-        record.RunningLinesOn = 1;
-        record.RunningLinesWeight = 0.5f;
-        record.ShadowOn = 1;
-        record.ShadowWidth = 2;
-        record.ColorsList = 2;
-        std::strcpy(record.Label, "Bench plate");
-        record.LabelSize = 8;
-        record.LabelSide = 3;
-        record.LabelOffset = 10;
-        record.DistortionOn = 1;
-        record.DistortionAmt = 99;
-        host.set_document(std::move(label.document));
-        simhost::Document::set_selected(die, true);
-        made = host.go(filter) == kHostNoErr && host.alerts.empty();
     }
 };
 
@@ -113,7 +77,7 @@ template <typename Write> void writer(benchmark::State& state, Write write)
     for (auto _ : state) {
         counted.count = 0;
         std::ostream out(&counted);
-        write(p.host.document(), out);
+        write(*p.file.document, out);
     }
     state.counters["MB"] = static_cast<double>(counted.count) / 1e6;
 }
