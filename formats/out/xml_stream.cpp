@@ -19,35 +19,24 @@ bool plain(std::string_view value)
     return true;
 }
 
-// An attribute value as libxml2 serializes it: markup, and white space
-// other than the space, as references; UTF-8 as it stands.
-void put_attribute_value(std::string& out, std::string_view value)
+enum class Escaped { attribute, text };
+
+// A value made valid UTF-8 and escaped as libxml2 escapes it: markup and
+// the carriage return (which a reader would fold into a line end) as
+// references, and in an attribute the other white space but the space too,
+// since a reader would make each a space.
+void put_escaped(std::string& out, std::string_view value, Escaped as)
 {
+    const bool attribute = as == Escaped::attribute;
     for (char c : xml_safe_utf8(std::string(value))) {
         switch (c) {
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '&': out += "&amp;"; break;
         case '"': out += "&quot;"; break;
-        case '\n': out += "&#10;"; break;
         case '\r': out += "&#13;"; break;
-        case '\t': out += "&#9;"; break;
-        default: out += c;
-        }
-    }
-}
-
-// Character content as libxml2 escapes it: markup, and the carriage return
-// that a reader would otherwise fold into a line end.
-void put_text(std::string& out, std::string_view characters)
-{
-    for (char c : xml_safe_utf8(std::string(characters))) {
-        switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        case '\r': out += "&#13;"; break;
+        case '\n': out += attribute ? "&#10;" : "\n"; break;
+        case '\t': out += attribute ? "&#9;" : "\t"; break;
         default: out += c;
         }
     }
@@ -84,14 +73,14 @@ void XmlStream::attribute(std::string_view name, std::string_view value)
     buffer_ += name;
     buffer_ += "=\"";
     if (plain(value)) buffer_ += value;
-    else put_attribute_value(buffer_, value);
+    else put_escaped(buffer_, value, Escaped::attribute);
     buffer_ += '"';
 }
 
 void XmlStream::text(std::string_view characters)
 {
     close_start_tag(false);
-    put_text(buffer_, characters);
+    put_escaped(buffer_, characters, Escaped::text);
     if (indent_) indent_end_tag_ = false;
 }
 
