@@ -32,36 +32,13 @@
 #include <string>
 #include <vector>
 
+#include "bench_label.h"
+
 extern char** environ;
 
 namespace {
 
-constexpr int kPaths = 2000;
-
-// A label 200 x 100 pt: a die and rows of little leaf-shaped curves in
-// three inks.
-std::filesystem::path generated_label(const std::filesystem::path& folder)
-{
-    const auto file = folder / "label.svg";
-    if (std::filesystem::exists(file)) return file;
-    std::ofstream out(file);
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\""
-           " xmlns:tessarion=\"urn:tessarion:svg:1\" width=\"200pt\" height=\"100pt\" viewBox=\"0 0 200 100\">\n"
-           "<defs><linearGradient id=\"spot\" inkscape:swatch=\"solid\" inkscape:label=\"PANTONE 185 C\""
-           " tessarion:spot=\"true\"><stop stop-color=\"device-cmyk(0 0.91 0.76 0)\"/></linearGradient></defs>\n"
-           "<rect id=\"die\" width=\"200\" height=\"100\" fill=\"none\" stroke=\"#000\" tessarion:stroke=\"registration\"/>\n";
-    const char* fills[] = {"url(#spot)", "device-cmyk(1 0 1 0)", "device-cmyk(0 0 0 1)"};
-    for (int i = 0; i < kPaths; ++i) {
-        const double x = 2 + (i % 50) * 3.9, y = 2 + (i / 50) * 2.4;
-        char path[256];
-        std::snprintf(path, sizeof path,
-                      "<path d=\"M%.2f %.2f c0.6 -1.2 2.2 -1.2 2.8 0 c-0.6 1.2 -2.2 1.2 -2.8 0 z\" fill=\"%s\"/>\n", x,
-                      y + 1, fills[i % 3]);
-        out << path;
-    }
-    out << "</svg>\n";
-    return file;
-}
+constexpr int kPaths = bench::kLabelPaths;
 
 struct ChildRun {
     int status = -1;
@@ -95,15 +72,11 @@ ChildRun run_command(const std::vector<std::string>& arguments, char** environme
 
 std::vector<std::string> command_line(const std::filesystem::path& folder, int across, int around)
 {
-    const auto label = generated_label(folder);
-    return {
-        TESSARION_COMMAND, label.string(), "--prefs", (folder / "prefs").string(),
-        "-o", (folder / "plate.svg").string(), "-o", (folder / "plate.pdf").string(),
-        "--set", "AcrossQuantity=" + std::to_string(across), "--set", "AroundQuantity=" + std::to_string(around),
-        "--set", "BearerBarsOn=Tractor", "--set", "RegMarksList=Inset", "--set", "RegMarks=3",
-        "--set", "CMPosition=Edges of Art", "--set", "RunningLinesOn=on", "--set", "RunningLinesWeight=0.5",
-        "--set", "ShadowOn=on", "--set", "ShadowWidth=2", "--set", "ColorsList=Offset", "--set", "LabelSide=Bottom",
-        "--set", "Label=Bench plate", "--set", "LabelSize=8", "--set", "DistortionOn=on", "--set", "DistortionAmt=99"};
+    std::vector<std::string> arguments = {TESSARION_COMMAND, bench::generated_label(folder).string(), "--prefs",
+                                          (folder / "prefs").string(), "-o", (folder / "plate.svg").string(), "-o",
+                                          (folder / "plate.pdf").string()};
+    for (const auto& argument : bench::reference_job(across, around)) arguments.push_back(argument);
+    return arguments;
 }
 
 std::filesystem::path bench_folder()
@@ -188,7 +161,7 @@ void side_by_side(benchmark::State& state)
     actions += ";select-all:no-layers";
     for (int j = 1; j < around; ++j) actions += ";duplicate;transform-translate:0,109";
     actions += ";export-filename:" + (folder / "inkscape.svg").string() + ";export-plain-svg;export-do";
-    const std::vector<std::string> inkscape = {"inkscape", generated_label(folder).string(), "--actions=" + actions};
+    const std::vector<std::string> inkscape = {"inkscape", bench::generated_label(folder).string(), "--actions=" + actions};
     auto env_strings = inkscape_environment(home);
     std::vector<char*> env;
     for (auto& e : env_strings) env.push_back(e.data());

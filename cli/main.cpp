@@ -1,7 +1,10 @@
 // tessarion: steps and repeats a label file into a plate with the Tessarion
 // plug-in, run through the simulated host as the host runs a filter.
+#include <csignal>
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "cli/error_text.h"
 #include "cli/options.h"
 #include "cli/plate_job.h"
+#include "cli/progress_line.h"
 
 namespace {
 
@@ -39,17 +43,31 @@ int main(int argc, char** argv)
             std::printf("tessarion %s\n", TESSARION_VERSION);
             return 0;
         }
+        // A file size limit fails the write that passes it, with a message,
+        // instead of ending the run.
+        std::signal(SIGXFSZ, SIG_IGN);
+        std::unique_ptr<ProgressLine> progress;
+        if (!options.quiet) progress = std::make_unique<ProgressLine>(stderr);
+        // Everything printed goes round the progress line.
+        auto print = [&progress](const std::function<void()>& text) {
+            if (progress) progress->above(text);
+            else text();
+        };
         auto silent = [](const std::string&) {};
         JobOutput out;
-        out.alert = [](const std::string& text) { std::fprintf(stderr, "alert: %s\n", text.c_str()); };
-        out.error = [](const std::string& text) { std::fprintf(stderr, "tessarion: %s\n", text.c_str()); };
-        out.usage_error = print_usage_error;
+        out.alert = [&](const std::string& text) { print([&] { std::fprintf(stderr, "alert: %s\n", text.c_str()); }); };
+        out.error = [&](const std::string& text) { print([&] { std::fprintf(stderr, "tessarion: %s\n", text.c_str()); }); };
+        out.usage_error = [&](const std::string& text) { print([&] { print_usage_error(text); }); };
         out.job = silent;
         out.note = silent;
         if (!options.quiet) {
-            out.job = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
-            out.note = [](const std::string& text) { std::printf("%s\n", text.c_str()); };
+            out.job = [&](const std::string& text) { print([&] { std::fprintf(stderr, "%s\n", text.c_str()); }); };
+            out.note = [&](const std::string& text) { print([&] { std::printf("%s\n", text.c_str()); }); };
         }
+        if (progress)
+            out.progress = [&](const std::string& stage, const std::string& detail, bool milestone) {
+                progress->show(stage, detail, milestone);
+            };
         return run_plate_job(options, out);
     } catch (const UsageError& e) {
         print_usage_error(e.what());

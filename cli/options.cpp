@@ -48,7 +48,9 @@ plug-in, driven as the host would drive it, and writes the plate.
       --plate-thickness T
                          with --backing B: K = 2 pi (T - B)
       --backing B        the thickness of the plate's backing
-  -q, --quiet            print neither the job line nor the files written
+  -q, --quiet            print neither the job line, nor the progress (a run
+                         longer than a second tells on stderr what it is
+                         doing), nor the files written
       --fields           list the fields for programs: one line each, with five
                          columns separated by tabs: the name, the dialog row,
                          the kind (integer, real, text, checkbox, popup), the
@@ -74,9 +76,12 @@ the preferences keep it.
 
 The plug-in (Tessarion.so) is looked for next to the command, then in
 ../lib/tessarion/ from the command's folder (where it is installed), or where
-TESSARION_PLUGIN says.  Every alert the plug-in shows is printed to stderr.  Exit status: 0 when the plate was written and no alert
-was shown, 1 when anything went wrong, 2 for a wrong command line or a job
-that cannot make a plate (then nothing is written).
+TESSARION_PLUGIN says.  Every alert the plug-in shows is printed to stderr.
+Each output is written beside its file and put in its place only when
+every output is complete: a run that fails leaves the old plates whole.
+Exit status: 0 when the plate was written and no alert was shown, 1 when
+anything went wrong, 2 for a wrong command line or a job that cannot make
+a plate (then nothing is written).
 
 Fields (--set Field=value), as --fields lists them:
 )";

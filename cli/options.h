@@ -31,7 +31,7 @@ struct Options {
     // The most objects the plate may hold: copies times the label's objects.
     std::uint64_t max_objects = 20'000'000;
     bool fresh = false; // start from the defaults, leave the preferences alone
-    bool quiet = false; // no job line, no "wrote" lines
+    bool quiet = false; // no job line, no progress, no "wrote" lines
     std::optional<std::size_t> max_memory; // --max-memory, in bytes
     bool help = false;
     bool fields = false;

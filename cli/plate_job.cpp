@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "cli/dialog_script.h"
 #include "cli/error_text.h"
@@ -10,12 +12,15 @@
 #include "cli/job_record.h"
 #include "cli/output_safety.h"
 #include "cli/memory_budget.h"
+#include "cli/job_progress.h"
 #include "cli/plug_in_location.h"
 #include "cli/press_planner.h"
 #include "cli/record_readback.h"
 #include "formats/die_finder.h"
 #include "formats/format_error.h"
 #include "formats/json_writer.h"
+#include "formats/out/plate_frame.h"
+#include "formats/out/replacement_file.h"
 #include "formats/pdf_writer.h"
 #include "formats/png_writer.h"
 #include "formats/svg_reader.h"
@@ -42,15 +47,43 @@ std::string code_text(HostErr code)
     return text + " ('" + four + "')";
 }
 
-void write_output_files(simhost::Document& document, const formats::PlateReport& report, const Options& options)
+// Writes one output into its replacement, in the format its extension says.
+void write_output(simhost::Document& document, const HostRect& frame, const formats::PlateReport& report,
+                  const std::filesystem::path& file, std::ostream& out)
 {
+    const std::string ext = file.extension().string();
+    if (ext == ".pdf") formats::write_pdf(document, frame, out);
+    else if (ext == ".svg") formats::write_svg(document, frame, out);
+    else if (ext == ".png") formats::write_png(document, frame, out);
+    else if (ext == ".json") formats::write_json(document, report, out);
+}
+
+// Every output written beside its target, each as it is made, then all
+// put in place at the end: a run that fails on any of them leaves every
+// old plate as it was.  wrote is told of each file once it is in place.
+void write_output_files(simhost::Document& document, const formats::PlateReport& report, const Options& options,
+                        JobProgress& progress, const std::function<void(const std::filesystem::path&)>& wrote)
+{
+    // Every output shows the same frame: measured once.
+    const HostRect frame = formats::plate_frame(document);
+    std::vector<std::unique_ptr<formats::ReplacementFile>> files;
     for (const auto& file : options.outputs) {
-        const std::string ext = file.extension().string();
-        if (ext == ".pdf") formats::write_pdf_file(document, file);
-        else if (ext == ".svg") formats::write_svg_file(document, file);
-        else if (ext == ".png") formats::write_png_file(document, file);
-        else if (ext == ".json") formats::write_json_file(document, report, file);
+        progress.stage("writing " + file.string());
+        auto& replacement = *files.emplace_back(std::make_unique<formats::ReplacementFile>(file));
+        replacement.on_written([&progress, &file](std::uint64_t bytes) { progress.writing(file, bytes); });
+        try {
+            write_output(document, frame, report, file, replacement.stream());
+        } catch (const formats::FormatError& e) {
+            // A failed write is told as the file's own failure (a full disk).
+            if (const std::string failure = replacement.write_error(); !failure.empty()) throw formats::FormatError(failure);
+            const std::string what = e.what();
+            if (what.starts_with(file.string() + ":")) throw;
+            throw formats::FormatError(file.string() + ": " + what);
+        }
+        replacement.finish();
+        progress.written(file, replacement.size());
     }
+    formats::put_all_in_place(files, [&](const formats::ReplacementFile& file) { wrote(file.target()); });
 }
 
 // What can be known wrong before the plug-in runs; empty when nothing is.
@@ -78,7 +111,7 @@ class PlateJob {
 public:
     // Throws UsageError for options the job cannot take.
     PlateJob(const Options& options, const JobOutput& out)
-        : options_(options), out_(out), read_options_(read_options(options)), script_(options)
+        : options_(options), out_(out), read_options_(read_options(options)), script_(options), progress_(out)
     {
     }
 
@@ -106,16 +139,13 @@ public:
         }
         bool failed = !go();
         if (!read_back()) failed = true;
-        const bool written = write_outputs();
-        if (!written) failed = true;
+        if (!write_outputs()) failed = true;
         if (const HostErr down = shut_down(); down != kHostNoErr) {
             out_.error("the plug-in did not shut down cleanly (code " + code_text(down) + ")");
             failed = true;
         }
         // An alert at start-up or shut-down is as much a fault as one in Go.
         if (!report_.alerts.empty()) failed = true;
-        if (written)
-            for (const auto& file : options_.outputs) out_.note("wrote " + file.string());
         return failed ? 1 : 0;
     }
 
@@ -135,6 +165,7 @@ private:
     // The label file, and the die in it.
     bool read_label()
     {
+        progress_.stage("reading " + options_.label.string());
         try {
             label_ = formats::read_svg_file(options_.label, read_options_);
             die_ = &formats::find_die(label_, options_.die);
@@ -152,6 +183,7 @@ private:
     // The host with its preferences, the plug-in loaded and started.
     bool start_plug_in()
     {
+        progress_.stage("starting the plug-in");
         host_.journal.set_enabled(false); // a plate makes millions of host calls
         host_.memory.set_budget(read_options_.memory_budget);
         host_.on_alert = [this](const std::string& text) { alert(text); };
@@ -207,6 +239,7 @@ private:
         phase_ = JobPhase::dialog;
         // What OK stores is kept only once the job it accepts is checked.
         host_.preferences.hold_changes();
+        progress_.stage("the dialog");
         script_.start(host_.user());
         const HostErr accepted = host_.get_parameters(*filter_);
         std::string failure;
@@ -273,6 +306,7 @@ private:
     {
         phase_ = JobPhase::go;
         const std::size_t alerts_before_go = report_.alerts.size();
+        watch_go();
         const HostErr went = host_.go(*filter_);
 
         bool ok = true;
@@ -306,10 +340,24 @@ private:
         return after_go.has_value();
     }
 
+    // The copies the record the dialog accepted asks for, for the progress.
+    void watch_go()
+    {
+        auto value = [this](const char* key) -> long long {
+            auto found = host_.preferences.values().find(simhost::Preferences::Key{kPluginPrefix, key});
+            if (found == host_.preferences.values().end()) return 0;
+            if (const auto* n = std::get_if<int32_t>(&found->second)) return *n;
+            if (const auto* flag = std::get_if<bool>(&found->second)) return *flag ? 1 : 0;
+            return 0;
+        };
+        progress_.watch_go(host_, value("AcrossQuantity") * value("AroundQuantity"), value("DistortionOn") != 0);
+    }
+
     bool write_outputs()
     {
         try {
-            write_output_files(host_.document(), report_, options_);
+            write_output_files(host_.document(), report_, options_, progress_,
+                               [this](const std::filesystem::path& file) { out_.note("wrote " + file.string()); });
         } catch (const std::exception& e) {
             out_.error(error_text(e));
             return false;
@@ -334,6 +382,8 @@ private:
     // What the host's alerts are written into: made before the host, so
     // that it outlasts it.
     formats::PlateReport report_;
+    // Watches the host's calls: made before the host, so that it outlasts it.
+    JobProgress progress_;
     JobPhase phase_ = JobPhase::startup;
     bool dialog_alert_ = false;
     simhost::SimHost host_;

@@ -6,6 +6,6 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 # FreeType loads the preview's font straight from its file.
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 target_link_libraries(formats PUBLIC PkgConfig::LIBXML2 PkgConfig::CAIRO PkgConfig::FREETYPE)
-# zlib compresses the PDF's content streams.
-find_package(ZLIB REQUIRED)
-target_link_libraries(formats PUBLIC ZLIB::ZLIB)
+# libdeflate compresses the PDF's content streams.
+pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
+target_link_libraries(formats PUBLIC PkgConfig::LIBDEFLATE)

@@ -6,10 +6,11 @@
 
 #include "formats/out/ink.h"
 #include "formats/format_error.h"
+#include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
 #include "formats/out/text_access.h"
 #include "formats/out/write_file.h"
-#include "formats/pdf/deflate_buffer.h"
+#include "formats/pdf/chunked_content.h"
 #include "formats/pdf/pdf_file.h"
 #include "formats/pdf/pdf_page.h"
 #include "formats/pdf/pdf_syntax.h"
@@ -34,14 +35,16 @@ struct GraphicsState {
 
 class PdfPlateWriter : public PlateVisitor {
 public:
-    PdfPlateWriter(Document& document, std::ostream& out) : doc_(document), file_(out) {}
+    PdfPlateWriter(Document& document, std::ostream& out)
+        : doc_(document), file_(out), catalog_(file_.reserve()), pages_(file_.reserve()), page_(file_.reserve()),
+          content_(file_, file_.reserve()), font_(file_.reserve())
+    {
+    }
 
     void write(const PdfPage& page)
     {
         const HostRect& frame = page.frame;
         const double unit = 1 / page.user_unit;
-        const int catalog = file_.reserve(), pages = file_.reserve(), page_object = file_.reserve();
-        const int contents = file_.reserve(), font = file_.reserve();
 
         std::string& s = content_.text();
         // The plate's frame at the page's origin, in the page's units.
@@ -51,21 +54,27 @@ public:
         }
         s += "cm\n";
         walk_plate(doc_, *this, PlateScope::printing);
-        file_.write_stream(contents, "", content_.finish());
+        const std::vector<int>& chunks = content_.finish();
+        std::string contents = ref(chunks.front());
+        if (chunks.size() > 1) {
+            contents = "[";
+            for (int chunk : chunks) contents += (contents.size() > 1 ? " " : "") + ref(chunk);
+            contents += "]";
+        }
 
         std::string color_spaces;
         for (const auto& [key, entry] : color_spaces_) color_spaces += entry.resource + " " + entry.array + " ";
         std::string media = "[0 0 " + number(page.width()) + " " + number(page.height()) + "]";
         if (page.user_unit != 1) media += " /UserUnit " + number(page.user_unit);
-        file_.write_object(page_object, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox " + media +
-                                            " /Contents " + ref(contents) + " /Resources << /ColorSpace << " +
-                                            color_spaces + ">> /Font << /F1 " + ref(font) + " >> >> >>");
-        file_.write_object(font, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-        file_.write_object(pages, "<< /Type /Pages /Kids [" + ref(page_object) + "] /Count 1 >>");
+        file_.write_object(page_, "<< /Type /Page /Parent " + ref(pages_) + " /MediaBox " + media + " /Contents " +
+                                      contents + " /Resources << /ColorSpace << " + color_spaces + ">> /Font << /F1 " +
+                                      ref(font_) + " >> >> >>");
+        file_.write_object(font_, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+        file_.write_object(pages_, "<< /Type /Pages /Kids [" + ref(page_) + "] /Count 1 >>");
         // UserUnit is PDF 1.6's: the catalog raises the header's version.
         const std::string version = page.user_unit != 1 ? " /Version /1.6" : "";
-        file_.write_object(catalog, "<< /Type /Catalog /Pages " + ref(pages) + version + " >>");
-        file_.finish(catalog);
+        file_.write_object(catalog_, "<< /Type /Catalog /Pages " + ref(pages_) + version + " >>");
+        file_.finish(catalog_);
     }
 
     // A clipping group clips what it holds to its clip's outline, inside a
@@ -119,6 +128,7 @@ public:
             s += " Tf\n" + literal_string(win_ansi(run.characters)) + " Tj\n";
         }
         s += "ET\n";
+        content_.flush_if_large();
     }
 
     void placed(const PlatePlaced&) override {} // placed images are the platemaker's own links
@@ -260,7 +270,11 @@ private:
 
     Document& doc_;
     PdfFile file_;
-    DeflateBuffer content_;
+    // Numbered in the order the file has always had: the first chunk of
+    // the content is object 4.
+    const int catalog_, pages_, page_;
+    ChunkedContent content_;
+    const int font_;
     GraphicsState state_;
     std::vector<GraphicsState> saved_;
     std::map<std::string, ColorSpace> color_spaces_;
@@ -268,17 +282,19 @@ private:
 
 } // namespace
 
-void write_pdf(Document& document, std::ostream& out)
+void write_pdf(Document& document, const HostRect& frame, std::ostream& out)
 {
-    PdfPlateWriter(document, out).write(pdf_page(document));
+    PdfPlateWriter(document, out).write(pdf_page(document, frame));
 }
+
+void write_pdf(Document& document, std::ostream& out) { write_pdf(document, plate_frame(document), out); }
 
 void write_pdf_file(Document& document, const std::filesystem::path& file)
 {
     // Chosen before the file is touched: a plate no page holds leaves it as it was.
     PdfPage page;
     try {
-        page = pdf_page(document);
+        page = pdf_page(document, plate_frame(document));
     } catch (const FormatError& e) {
         throw FormatError(file.string() + ": " + e.what());
     }

@@ -14,6 +14,8 @@ namespace formats {
 
 // Throws FormatError for a plate no PDF page holds (formats/pdf/pdf_page.h).
 void write_pdf(simhost::Document& document, std::ostream& out);
+// The same within a frame already measured (formats/out/plate_frame.h).
+void write_pdf(simhost::Document& document, const HostRect& frame, std::ostream& out);
 // Throws FormatError when the file cannot be written; a plate no page holds
 // leaves the file untouched.
 void write_pdf_file(simhost::Document& document, const std::filesystem::path& file);

@@ -14,6 +14,7 @@
 #include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
 #include "formats/out/text_access.h"
+#include "formats/out/write_file.h"
 
 namespace formats {
 
@@ -175,9 +176,19 @@ private:
 
 } // namespace
 
-void write_png_file(Document& document, const std::filesystem::path& file, const PngOptions& options)
+namespace {
+
+cairo_status_t write_to_stream(void* closure, const unsigned char* data, unsigned int length)
 {
-    const HostRect frame = plate_frame(document);
+    auto* out = static_cast<std::ostream*>(closure);
+    out->write(reinterpret_cast<const char*>(data), length);
+    return *out ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+} // namespace
+
+void write_png(Document& document, const HostRect& frame, std::ostream& out, const PngOptions& options)
+{
     const double w_pt = frame.right - frame.left, h_pt = frame.top - frame.bottom;
     double scale = options.pixels_per_point;
     if (std::max(w_pt, h_pt) * scale > options.longest_side) scale = options.longest_side / std::max(w_pt, h_pt);
@@ -186,8 +197,8 @@ void write_png_file(Document& document, const std::filesystem::path& file, const
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        throw FormatError(file.string() + ": cannot make a picture of " + std::to_string(width) + " by " +
-                          std::to_string(height) + " pixels");
+        throw FormatError("cannot make a picture of " + std::to_string(width) + " by " + std::to_string(height) +
+                          " pixels");
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
@@ -202,8 +213,21 @@ void write_png_file(Document& document, const std::filesystem::path& file, const
         cr.reset();
     }
     cairo_surface_flush(surface.get());
-    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw FormatError(file.string() + ": cannot write the file");
+    if (cairo_surface_write_to_png_stream(surface.get(), write_to_stream, &out) != CAIRO_STATUS_SUCCESS)
+        throw FormatError("cannot write the PNG output");
+}
+
+void write_png_file(Document& document, const std::filesystem::path& file, const PngOptions& options)
+{
+    const HostRect frame = plate_frame(document);
+    try {
+        write_file(file, [&](std::ostream& out) { write_png(document, frame, out, options); });
+    } catch (const FormatError& e) {
+        const std::string what = e.what();
+        // The file's own errors name it already.
+        if (what.starts_with(file.string() + ":")) throw;
+        throw FormatError(file.string() + ": " + what);
+    }
 }
 
 } // namespace formats

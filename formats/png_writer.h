@@ -3,6 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
+
+#include "host/types.h"
 
 #include "simhost/document/document.h"
 
@@ -13,6 +16,9 @@ struct PngOptions {
     int longest_side = 6000;       // a larger plate is drawn smaller
 };
 
+// The preview of the plate within frame (formats/out/plate_frame.h).
+// Throws FormatError when it cannot be made or written.
+void write_png(simhost::Document& document, const HostRect& frame, std::ostream& out, const PngOptions& options = {});
 // Throws FormatError when the file cannot be written.
 void write_png_file(simhost::Document& document, const std::filesystem::path& file, const PngOptions& options = {});
 

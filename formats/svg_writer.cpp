@@ -1,15 +1,13 @@
 #include "formats/svg_writer.h"
 
-#include <libxml/xmlwriter.h>
-
 #include <map>
 
-#include "formats/format_error.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
 #include "formats/out/text_access.h"
 #include "formats/out/write_file.h"
+#include "formats/out/xml_stream.h"
 #include "formats/pdf/pdf_syntax.h"
 #include "formats/svg_in/affine.h"
 #include "formats/svg_in/xml_tree.h"
@@ -21,41 +19,15 @@ using simhost::Document;
 
 namespace {
 
-int write_to_stream(void* context, const char* buffer, int length)
-{
-    auto* out = static_cast<std::ostream*>(context);
-    out->write(buffer, length);
-    return *out ? length : -1;
-}
-
-int close_stream(void*) { return 0; }
-
 class SvgPlateWriter : public PlateVisitor {
 public:
-    SvgPlateWriter(Document& document, std::ostream& out) : doc_(document)
-    {
-        xmlOutputBufferPtr buffer = xmlOutputBufferCreateIO(write_to_stream, close_stream, &out, nullptr);
-        if (!buffer) throw FormatError("cannot start the SVG output");
-        writer_ = xmlNewTextWriter(buffer);
-        if (!writer_) {
-            xmlOutputBufferClose(buffer);
-            throw FormatError("cannot start the SVG output");
-        }
-    }
-    ~SvgPlateWriter()
-    {
-        if (writer_) xmlFreeTextWriter(writer_);
-    }
-    SvgPlateWriter(const SvgPlateWriter&) = delete;
-    SvgPlateWriter& operator=(const SvgPlateWriter&) = delete;
+    SvgPlateWriter(Document& document, std::ostream& out) : doc_(document), xml_(out) {}
 
-    void write()
+    void write(const HostRect& frame)
     {
-        frame_ = plate_frame(doc_);
+        frame_ = frame;
         const double width = frame_.right - frame_.left, height = frame_.top - frame_.bottom;
-        xmlTextWriterSetIndent(writer_, 1);
-        xmlTextWriterSetIndentString(writer_, BAD_CAST " ");
-        check(xmlTextWriterStartDocument(writer_, nullptr, "UTF-8", nullptr));
+        xml_.declaration();
         start("svg");
         attr("xmlns", svg::kSvgNs);
         attr("xmlns:inkscape", svg::kInkscapeNs);
@@ -67,8 +39,7 @@ public:
         write_swatches();
         walk_plate(doc_, *this, PlateScope::everything);
         end();
-        check(xmlTextWriterEndDocument(writer_));
-        check(xmlTextWriterFlush(writer_));
+        xml_.finish();
     }
 
     void begin_layer(const simhost::Layer& layer) override
@@ -118,7 +89,7 @@ public:
         const svg::Affine t = page_to_svg().after(affine(text.matrix)).after(svg::Affine{1, 0, 0, -1, 0, 0});
         start("text");
         // Inside text white space is content: no indentation there.
-        xmlTextWriterSetIndent(writer_, 0);
+        xml_.set_indent(false);
         common_attributes(text.art);
         transform_attribute(t);
         attr("font-family", "Helvetica, 'Nimbus Sans', Arial, sans-serif");
@@ -127,11 +98,11 @@ public:
             start("tspan");
             attr("font-size", pdf::number(run.size));
             style_attributes(run.paint);
-            check(xmlTextWriterWriteString(writer_, BAD_CAST xml_safe_utf8(run.characters).c_str()));
+            xml_.text(run.characters);
             end();
         }
         end();
-        xmlTextWriterSetIndent(writer_, 1);
+        xml_.set_indent(true);
     }
 
     void placed(const PlatePlaced& placed) override
@@ -150,16 +121,9 @@ public:
     }
 
 private:
-    void check(int result)
-    {
-        if (result < 0) throw FormatError("cannot write the SVG output");
-    }
-    void start(const char* element) { check(xmlTextWriterStartElement(writer_, BAD_CAST element)); }
-    void end() { check(xmlTextWriterEndElement(writer_)); }
-    void attr(const char* name, const std::string& value)
-    {
-        check(xmlTextWriterWriteAttribute(writer_, BAD_CAST name, BAD_CAST xml_safe_utf8(value).c_str()));
-    }
+    void start(const char* element) { xml_.start(element); }
+    void end() { xml_.end(); }
+    void attr(std::string_view name, std::string_view value) { xml_.attribute(name, value); }
 
     // Page points to the SVG's user space, y downward.
     double x_of(double h) const { return h - frame_.left; }
@@ -214,11 +178,11 @@ private:
         attr(which, hex_of(rgb_of(ink)));
         const std::string ours = std::string("tessarion:") + which;
         if (ink.kind == Ink::Kind::Registration) {
-            attr(ours.c_str(), "registration");
+            attr(ours, "registration");
         } else if (ink.kind == Ink::Kind::Spot && ink.tint == 1 && swatch_ids_.count(ink.custom_id)) {
-            attr(ours.c_str(), "url(#" + swatch_ids_[ink.custom_id] + ")");
+            attr(ours, "url(#" + swatch_ids_[ink.custom_id] + ")");
         } else if (color.kind == kHostFourColor || color.kind == kHostGrayColor) {
-            attr(ours.c_str(), "device-cmyk(" + pdf::number(ink.cmyk.cyan) + " " + pdf::number(ink.cmyk.magenta) + " " +
+            attr(ours, "device-cmyk(" + pdf::number(ink.cmyk.cyan) + " " + pdf::number(ink.cmyk.magenta) + " " +
                                    pdf::number(ink.cmyk.yellow) + " " + pdf::number(ink.cmyk.black) + ")");
         }
     }
@@ -286,7 +250,7 @@ private:
     }
 
     Document& doc_;
-    xmlTextWriterPtr writer_ = nullptr;
+    XmlStream xml_;
     HostRect frame_{};
     std::map<uint32_t, std::string> swatch_ids_;
     int clip_count_ = 0;
@@ -294,11 +258,12 @@ private:
 
 } // namespace
 
-void write_svg(Document& document, std::ostream& out)
+void write_svg(Document& document, const HostRect& frame, std::ostream& out)
 {
-    SvgPlateWriter writer(document, out);
-    writer.write();
+    SvgPlateWriter(document, out).write(frame);
 }
+
+void write_svg(Document& document, std::ostream& out) { write_svg(document, plate_frame(document), out); }
 
 void write_svg_file(Document& document, const std::filesystem::path& file)
 {

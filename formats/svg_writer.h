@@ -13,6 +13,8 @@
 namespace formats {
 
 void write_svg(simhost::Document& document, std::ostream& out);
+// The same within a frame already measured (formats/out/plate_frame.h).
+void write_svg(simhost::Document& document, const HostRect& frame, std::ostream& out);
 // Throws FormatError when the file cannot be written.
 void write_svg_file(simhost::Document& document, const std::filesystem::path& file);
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "simhost/document/bounds_cache.h"
+
 namespace simhost {
 
 namespace {
@@ -47,6 +49,7 @@ HostErr SimHost::send(const char* caller, const char* selector, HostMessageData&
     message.self = plugin_->ref();
     message.globals = globals_slot_;
     message.basic = static_cast<const HostBasicSuite*>(suites.table(kHostBasicSuiteName));
+    const BoundsKeptForMessage kept;
     const HostErr result = plugin_->call(caller, selector, &message);
     globals_slot_ = message.globals;
     return result;

@@ -61,19 +61,21 @@ JsonStream& JsonStream::key(std::string_view name)
 JsonStream& JsonStream::value(std::string_view raw)
 {
     before_value();
-    const std::string text = xml_safe_utf8(std::string(raw));
-    out_ << '"';
-    for (char c : text) {
+    // Escaped into one piece and handed to the stream at once: a stream's
+    // every call has a cost of its own, and a plate has millions of strings.
+    std::string text = "\"";
+    for (char c : xml_safe_utf8(std::string(raw))) {
         switch (c) {
-        case '"': out_ << "\\\""; break;
-        case '\\': out_ << "\\\\"; break;
-        case '\n': out_ << "\\n"; break;
-        case '\r': out_ << "\\r"; break;
-        case '\t': out_ << "\\t"; break;
-        default: out_ << c;
+        case '"': text += "\\\""; break;
+        case '\\': text += "\\\\"; break;
+        case '\n': text += "\\n"; break;
+        case '\r': text += "\\r"; break;
+        case '\t': text += "\\t"; break;
+        default: text += c;
         }
     }
-    out_ << '"';
+    text += '"';
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
     return *this;
 }
 
@@ -91,7 +93,9 @@ JsonStream& JsonStream::value(double number)
 JsonStream& JsonStream::value(long long number)
 {
     before_value();
-    out_ << number;
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    out_.write(buffer, result.ptr - buffer);
     return *this;
 }
 

@@ -1,5 +1,5 @@
-// Writing an output file whole: created, written through the writer, and
-// checked once at the end.
+// Writing one output file whole: written through the writer beside the
+// file and put in its place only when complete (formats/out/replacement_file.h).
 #pragma once
 
 #include <filesystem>
@@ -9,7 +9,7 @@
 namespace formats {
 
 // Writes a file through write; throws FormatError when the file cannot be
-// created or written completely.
+// created or written completely, leaving the old file as it was.
 void write_file(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write);
 
 } // namespace formats

@@ -11,7 +11,7 @@ PdfFile::PdfFile(std::ostream& out) : out_(out)
     put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
 }
 
-void PdfFile::put(const std::string& text)
+void PdfFile::put(std::string_view text)
 {
     out_.write(text.data(), static_cast<std::streamsize>(text.size()));
     offset_ += text.size();
@@ -38,7 +38,7 @@ void PdfFile::write_object(int number, const std::string& body)
     put("\nendobj\n");
 }
 
-void PdfFile::write_stream(int number, const std::string& entries, const std::string& deflated)
+void PdfFile::write_stream(int number, const std::string& entries, std::string_view deflated)
 {
     start_object(number);
     put("<< " + entries + " /Filter /FlateDecode /Length " + std::to_string(deflated.size()) + " >>\nstream\n");

@@ -1,11 +1,12 @@
 // A PDF file written front to back: numbered objects, streams compressed
-// with zlib, the cross-reference table and the trailer.  Just what a plate
+// with Flate, the cross-reference table and the trailer.  Just what a plate
 // of one page needs.
 #pragma once
 
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace formats::pdf {
@@ -20,12 +21,12 @@ public:
     void write_object(int number, const std::string& body);
     // Writes a stream object with its dictionary entries (without Length
     // and Filter) and data already compressed with Flate.
-    void write_stream(int number, const std::string& dictionary_entries, const std::string& deflated);
+    void write_stream(int number, const std::string& dictionary_entries, std::string_view deflated);
     // The cross-reference table and the trailer naming the catalog.
     void finish(int catalog);
 
 private:
-    void put(const std::string& text);
+    void put(std::string_view text);
     void start_object(int number);
 
     std::ostream& out_;

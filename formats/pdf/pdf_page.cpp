@@ -22,10 +22,10 @@ std::string points_and_inches(double pt)
 
 } // namespace
 
-PdfPage pdf_page(simhost::Document& document)
+PdfPage pdf_page(simhost::Document& document, const HostRect& frame)
 {
     PdfPage page;
-    page.frame = plate_frame(document);
+    page.frame = frame;
     const HostRect& f = page.frame;
     double reach = plate_reach(document);
     // The frame's edges are written too, where the page's matrix moves it.

@@ -23,7 +23,8 @@ struct PdfPage {
     double height() const { return (frame.top - frame.bottom) / user_unit; }
 };
 
+// The page of the plate within its frame (formats/out/plate_frame.h).
 // Throws FormatError, saying how far the plate reaches, when no page holds it.
-PdfPage pdf_page(simhost::Document& document);
+PdfPage pdf_page(simhost::Document& document, const HostRect& frame);
 
 } // namespace formats::pdf

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/types.h"
+#include "simhost/document/bounds_cache.h"
 
 namespace simhost {
 
@@ -52,6 +53,10 @@ struct Art {
 
     // Plug-in objects: the group of art the object shows.
     Art* result = nullptr;
+
+    // A path's bounds while a message is with the plug-in
+    // (simhost/document/bounds_cache.h).
+    mutable CachedBounds cached_bounds;
 
     bool is_container() const { return type == kHostGroupArt || type == kHostCompoundPathArt; }
     bool is_root() const { return parent == nullptr; }

@@ -77,6 +77,9 @@ public:
     void dispose(Art& art);
     // A deep copy of art (children, text, placed data), unlinked.
     Art& duplicate(const Art& art);
+    // Objects made since the document began, disposed ones included: how
+    // far a long job has come.
+    std::size_t objects_made() const { return arena_.size(); }
 
     // Visits every object at every depth, back to front, parents before
     // their children.  Layer roots are not visited.

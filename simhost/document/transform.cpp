@@ -1,6 +1,7 @@
 #include "simhost/document/transform.h"
 
 #include "host/art_suites.h"
+#include "simhost/document/bounds_cache.h"
 #include "simhost/document/document.h"
 #include "simhost/document/matrix.h"
 #include "simhost/document/placed_data.h"
@@ -12,6 +13,7 @@ namespace {
 
 void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags)
 {
+    forget_bounds(art);
     if (flags & kHostTransformObjects) {
         for (auto& s : art.segments) {
             s.p = apply(m, s.p);

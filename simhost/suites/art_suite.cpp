@@ -1,4 +1,5 @@
 // AI Art: creating, ordering, walking and measuring the document's art.
+#include "simhost/document/bounds_cache.h"
 #include "simhost/document/geometry.h"
 #include "simhost/document/new_art.h"
 #include "simhost/host_call.h"
@@ -31,7 +32,7 @@ HostErr measure_art(std::string_view op, std::tuple<const Args&...> shown, HostA
     return host_call(op, shown, [&] {
         Art* art = as_art(ref);
         if (!art || !bounds) return kHostBadParameterErr;
-        return art_bounds(*art, matrix, options, bounds);
+        return matrix ? art_bounds(*art, matrix, options, bounds) : cached_art_bounds(*art, options, bounds);
     });
 }
 

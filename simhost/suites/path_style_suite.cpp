@@ -1,6 +1,7 @@
 // AI Path Style: a path's whole paint style, read and written as one record.
 #include <cmath>
 
+#include "simhost/document/bounds_cache.h"
 #include "simhost/host_call.h"
 #include "simhost/suites/art_handles.h"
 #include "simhost/suites/suite_tables.h"
@@ -42,6 +43,7 @@ HostErr HOST_API SetPathStyle(HostArtRef ref, const HostPathStyle* style)
     return host_call("PathStyle.SetPathStyle", args(ref), [&] {
         Art* path = as_path(ref);
         if (!path || !style || !valid_style(*style)) return kHostBadParameterErr;
+        forget_bounds(*path);
         path->style = *style;
         return kHostNoErr;
     });

@@ -1,6 +1,7 @@
 // AI Path: the segments and the closed flag of a path.
 #include <algorithm>
 
+#include "simhost/document/bounds_cache.h"
 #include "simhost/document/document_memory.h"
 #include "simhost/host_call.h"
 #include "simhost/suites/art_handles.h"
@@ -54,6 +55,7 @@ HostErr HOST_API SetPathSegmentCount(HostArtRef ref, int16_t count)
         const auto grown = static_cast<std::size_t>(count) - std::min(path.segments.size(), static_cast<std::size_t>(count));
         DocumentMemory& memory = path.document->memory;
         if (!memory.fits(segment_bytes(grown))) return kHostOutOfMemoryErr;
+        forget_bounds(path);
         path.segments.resize(static_cast<std::size_t>(count), kOriginCorner);
         memory.add(segment_bytes(grown));
         return kHostNoErr;
@@ -73,6 +75,7 @@ HostErr HOST_API SetPathSegments(HostArtRef ref, int16_t index, int16_t count, c
 {
     return with_path("Path.SetPathSegments", args(ref, index, count), ref, [&](Art& path) {
         if (!within(path, index, count) || (count > 0 && !segments)) return kHostBadParameterErr;
+        forget_bounds(path);
         std::copy_n(segments, count, path.segments.begin() + index);
         return kHostNoErr;
     });
@@ -90,6 +93,7 @@ HostErr HOST_API GetPathClosed(HostArtRef ref, HostBool* closed)
 HostErr HOST_API SetPathClosed(HostArtRef ref, HostBool closed)
 {
     return with_path("Path.SetPathClosed", args(ref, closed), ref, [&](Art& path) {
+        forget_bounds(path);
         path.closed = closed != 0;
         return kHostNoErr;
     });
@@ -99,6 +103,7 @@ HostErr HOST_API DeletePathSegments(HostArtRef ref, int16_t index, int16_t count
 {
     return with_path("Path.DeletePathSegments", args(ref, index, count), ref, [&](Art& path) {
         if (!within(path, index, count)) return kHostBadParameterErr;
+        forget_bounds(path);
         auto first = path.segments.begin() + index;
         path.segments.erase(first, first + count);
         return kHostNoErr;

@@ -52,10 +52,15 @@ std::filesystem::path CommandRun::write(const std::string& name, const std::stri
     return folder_ / name;
 }
 
-Result CommandRun::run(const std::vector<std::string>& arguments) const
+Result CommandRun::run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) const
 {
-    std::string command = "cd " + quoted(folder_.string()) + " && XDG_CONFIG_HOME=" + quoted((folder_ / "config").string()) +
-                          " " + quoted(TESSARION_COMMAND);
+    std::string command = "cd " + quoted(folder_.string()) + " && XDG_CONFIG_HOME=" + quoted((folder_ / "config").string());
+    // An assignment's name must stand unquoted before its value.
+    for (const auto& variable : environment) {
+        const auto eq = variable.find('=');
+        command += " " + variable.substr(0, eq + 1) + quoted(variable.substr(eq + 1));
+    }
+    command += " " + quoted(TESSARION_COMMAND);
     for (const auto& a : arguments) command += " " + quoted(a);
     command += " > stdout.txt 2> stderr.txt";
     const int status = std::system(command.c_str());

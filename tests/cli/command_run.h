@@ -24,8 +24,9 @@ public:
     std::filesystem::path file(const std::string& name) const { return folder_ / name; }
     // Writes text into a file of the folder; answers its path.
     std::filesystem::path write(const std::string& name, const std::string& text) const;
-    // Runs the command with the arguments (each quoted for the shell).
-    Result run(const std::vector<std::string>& arguments) const;
+    // Runs the command with the arguments (each quoted for the shell),
+    // and the environment's variables given as NAME=value.
+    Result run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {}) const;
     nlohmann::json json(const std::string& name) const;
     std::string read(const std::string& name) const;
 
