@@ -45,8 +45,8 @@ typedef struct HostMatchingArtSuite {
      * MdMemory handle of HostArtRef that the caller disposes of; with no
      * match *count is 0 and *matches is null.
      * Fails: kHostOutOfMemoryErr when the handle does not fit the budget,
-     * kHostBadParameterErr for a negative spec_count; *matches null and
-     * *count 0 after any failure. */
+     * kHostBadParameterErr for a negative spec_count, kHostCantErr with no
+     * document open; *matches null and *count 0 after any failure. */
     HostErr (HOST_API *GetMatchingArt)(const HostMatchingSpec* specs, int16_t spec_count,
                                        HostArtRef*** matches, int32_t* count);
     /* The same for the selection: every object whose own selected bit is
@@ -66,7 +66,8 @@ typedef struct HostArtSuite {
      * Fails: kHostLockedErr when the layer it would go on is locked or
      * hidden; kHostBadParameterErr for another type, an order the host does
      * not know, or a prep the order cannot use (none, not in a layer, not a
-     * container for inside).  *art null after any failure. */
+     * container for inside); kHostCantErr with no document open.  *art
+     * null after any failure. */
     HostErr (HOST_API *NewArt)(HostArtType type, HostPaintOrder order, HostArtRef prep, HostArtRef* art);
     /* Removes the object and all it holds from the document; their
      * references, and those of a text's runs and text path, are stale.
@@ -206,8 +207,8 @@ typedef struct HostPathStyleSuite {
 typedef struct HostShapeConstructionSuite {
     /* A new closed rectangular path, written to *art.
      * Fails: kHostLockedErr when the current layer is locked or hidden;
-     * kHostBadParameterErr for an edge that is not a number.  *art null
-     * after any failure. */
+     * kHostBadParameterErr for an edge that is not a number; kHostCantErr
+     * with no document open.  *art null after any failure. */
     HostErr (HOST_API *NewRect)(HostReal top, HostReal left, HostReal bottom, HostReal right, HostBool reversed, HostArtRef* art);
     /* A new closed oval path inside the box, written to *art.
      * Fails: as NewRect. */

@@ -23,7 +23,9 @@ HostErr new_shape(std::string_view op, Outline outline, HostReal top, HostReal l
         if (!art) return kHostBadParameterErr;
         if (!std::isfinite(top) || !std::isfinite(left) || !std::isfinite(bottom) || !std::isfinite(right))
             return kHostBadParameterErr;
-        Document& document = SimHost::current().document();
+        SimHost& host = SimHost::current();
+        if (!host.has_document()) return kHostCantErr;
+        Document& document = host.document();
         auto segments = outline(top, left, bottom, right, reversed != 0);
         Art* made = nullptr;
         if (HostErr error = new_art(document, kHostPathArt, kHostPlaceAboveAll, nullptr, &made)) return error;
