@@ -23,7 +23,9 @@ HostErr new_art()
 {
     HostArtRef art = kStale;
     const HostErr e = simhost::art_suite()->NewArt(kHostGroupArt, kHostPlaceAboveAll, nullptr, &art);
-    if (e) EXPECT_EQ(art, nullptr);
+    if (e) {
+        EXPECT_EQ(art, nullptr);
+    }
     return e;
 }
 
@@ -31,7 +33,9 @@ HostErr new_shape(decltype(HostShapeConstructionSuite::NewRect) make)
 {
     HostArtRef art = kStale;
     const HostErr e = make(20, 0, 0, 10, false, &art);
-    if (e) EXPECT_EQ(art, nullptr);
+    if (e) {
+        EXPECT_EQ(art, nullptr);
+    }
     return e;
 }
 
@@ -55,7 +59,9 @@ HostErr menu_item_enabled(bool automatic)
     item.conditions[2] = kHostIfPath;
     HostBool enabled = 2;
     const HostErr e = simhost::menu_suite()->IsMenuItemEnabled(reinterpret_cast<HostMenuItemRef>(&item), &enabled);
-    if (e) EXPECT_EQ(enabled, 2) << "left as it was";
+    if (e) {
+        EXPECT_EQ(enabled, 2) << "left as it was";
+    }
     return e;
 }
 
@@ -76,7 +82,10 @@ const Case kCases[] = {
          });
      }},
     {"MatchingArt.GetSelectedArt",
-     [] { return matches([](HostArtRef*** m, int32_t* n) { return simhost::matching_art_suite()->GetSelectedArt(m, n); }); }},
+     [] {
+         return matches(
+             [](HostArtRef*** m, int32_t* n) { return simhost::matching_art_suite()->GetSelectedArt(m, n); });
+     }},
     {"ActionManager.PlayActionEvent adobe_selectAll",
      [] { return simhost::action_manager_suite()->PlayActionEvent("adobe_selectAll", 0, nullptr); }},
     {"ActionManager.PlayActionEvent adobe_move",
