@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "cli/dialog_script.h"
+#include "cli/host_refusals.h"
+#include "cli/job_levers.h"
 #include "cli/job_phase.h"
 #include "cli/plug_in_location.h"
 #include "formats/die_finder.h"
@@ -83,10 +85,12 @@ std::string input_problem(const Options& options)
 class PlateJob {
 public:
     // Throws UsageError for options the job cannot take.
-    PlateJob(const Options& options, const JobOutput& out)
-        : options_(options), out_(out), read_options_(read_options(options)), script_(options)
+    PlateJob(const Options& options, const JobOutput& out, const JobLevers& levers)
+        : options_(options), out_(out), levers_(levers), read_options_(read_options(options)), script_(options)
     {
     }
+
+    simhost::SimHost& host() { return host_; }
 
     int run()
     {
@@ -107,8 +111,9 @@ public:
             out_.error("the plug-in did not shut down cleanly (code " + code_text(down) + ")");
             failed = true;
         }
-        // An alert at start-up or shut-down is as much a fault as one in Go.
-        if (!report_.alerts.empty()) failed = true;
+        // An alert at start-up or shut-down is as much a fault as one in Go,
+        // and so is a call the host refused there.
+        if (!report_.alerts.empty() || refused_) failed = true;
         if (written)
             for (const auto& file : options_.outputs) out_.note("wrote " + file.string());
         return failed ? 1 : 0;
@@ -144,6 +149,7 @@ private:
     {
         host_.journal.set_enabled(false); // a plate makes millions of host calls
         host_.on_alert = [this](const std::string& text) { alert(text); };
+        if (levers_.before_start) levers_.before_start(host_);
         try {
             host_.preferences.use_file(preferences_file(options_.prefs));
             host_.load_plugin(plugin_file());
@@ -151,11 +157,10 @@ private:
             out_.error(e.what());
             return false;
         }
-        if (const HostErr started = host_.startup(); started != kHostNoErr) {
-            out_.error("the plug-in did not start (code " + code_text(started) + ")");
-            return false;
-        }
-        return true;
+        const HostErr started = host_.startup();
+        if (started != kHostNoErr) out_.error("the plug-in did not start (code " + code_text(started) + ")");
+        name_refusals();
+        return started == kHostNoErr;
     }
 
     void alert(const std::string& text)
@@ -193,6 +198,7 @@ private:
         phase_ = JobPhase::dialog;
         script_.start(host_.user());
         const HostErr accepted = host_.get_parameters(*filter_);
+        const std::string refused = take_refusals();
         std::string failure;
         if (script_.problem()) failure = *script_.problem();
         else if (dialog_alert_) failure = "the dialog was cancelled after the plug-in's alert";
@@ -202,8 +208,11 @@ private:
         // The plug-in does not look at its preference writes; the next run
         // would start from other values than this one.
         else if (const auto& unwritten = host_.preferences.write_failure()) failure = *unwritten;
+        // Values the plug-in could not all read or show: not the job asked for.
+        else if (!refused.empty()) failure = refused;
         if (failure.empty()) return true;
         out_.error(failure + "; nothing was written");
+        if (!refused.empty() && failure != refused) out_.error(refused);
         return false;
     }
 
@@ -214,6 +223,7 @@ private:
         phase_ = JobPhase::go;
         const std::size_t alerts_before_go = report_.alerts.size();
         const HostErr went = host_.go(*filter_);
+        const std::string refused = take_refusals();
 
         for (const auto& [key, value] : host_.preferences.values())
             if (key.first == kPluginPrefix) report_.params.emplace_back(key.second, report_value(value));
@@ -226,6 +236,12 @@ private:
         if (report_.alerts.size() > alerts_before_go) {
             out_.error("the plug-in showed " + std::to_string(report_.alerts.size() - alerts_before_go) +
                        " alert(s) while it made the plate; the plate is written as it left it");
+            ok = false;
+        }
+        // The plug-in goes on after most refusals without a word, so a plate
+        // made through them may lack what the refused calls were to make.
+        if (!refused.empty()) {
+            out_.error(ok ? refused + ": the plate may be incomplete" : refused);
             ok = false;
         }
         return ok;
@@ -245,11 +261,29 @@ private:
     HostErr shut_down()
     {
         phase_ = JobPhase::shutdown;
-        return host_.shutdown();
+        const HostErr down = host_.shutdown();
+        name_refusals();
+        return down;
+    }
+
+    // What the host refused in the phase that ends, less the plug-in's
+    // normal work: the text naming the calls, or empty.  Any such refusal
+    // fails the run, whether or not the plug-in showed an alert for it.
+    std::string take_refusals()
+    {
+        std::string text = refusals_text(unexpected_refusals(host_.refusals.take()), phase_);
+        if (!text.empty()) refused_ = true;
+        return text;
+    }
+
+    void name_refusals()
+    {
+        if (const std::string text = take_refusals(); !text.empty()) out_.error(text);
     }
 
     const Options& options_;
     const JobOutput& out_;
+    const JobLevers& levers_;
     formats::SvgReadOptions read_options_;
     DialogScript script_;
     formats::LabelFile label_;
@@ -259,19 +293,25 @@ private:
     formats::PlateReport report_;
     JobPhase phase_ = JobPhase::startup;
     bool dialog_alert_ = false;
+    bool refused_ = false; // the host refused a call that is not normal work
     simhost::SimHost host_;
     simhost::Filter* filter_ = nullptr;
 };
 
 } // namespace
 
-int run_plate_job(const Options& options, const JobOutput& out)
+int run_plate_job(const Options& options, const JobOutput& out) { return run_plate_job(options, out, JobLevers{}); }
+
+int run_plate_job(const Options& options, const JobOutput& out, const JobLevers& levers)
 {
     if (const std::string problem = input_problem(options); !problem.empty()) {
         out.error(problem);
         return 1;
     }
-    return PlateJob(options, out).run();
+    PlateJob job(options, out, levers);
+    const int status = job.run();
+    if (levers.after_run) levers.after_run(job.host());
+    return status;
 }
 
 } // namespace tessarion_cli
