@@ -7,6 +7,8 @@
 
 #include "cli/dialog_script.h"
 #include "cli/error_text.h"
+#include "cli/host_refusals.h"
+#include "cli/job_levers.h"
 #include "cli/job_phase.h"
 #include "cli/job_check.h"
 #include "cli/job_record.h"
@@ -110,10 +112,13 @@ std::string input_problem(const Options& options)
 class PlateJob {
 public:
     // Throws UsageError for options the job cannot take.
-    PlateJob(const Options& options, const JobOutput& out)
-        : options_(options), out_(out), read_options_(read_options(options)), script_(options), progress_(out)
+    PlateJob(const Options& options, const JobOutput& out, const JobLevers& levers)
+        : options_(options), out_(out), levers_(levers), read_options_(read_options(options)), script_(options),
+          progress_(out)
     {
     }
+
+    simhost::SimHost& host() { return host_; }
 
     int run()
     {
@@ -144,8 +149,9 @@ public:
             out_.error("the plug-in did not shut down cleanly (code " + code_text(down) + ")");
             failed = true;
         }
-        // An alert at start-up or shut-down is as much a fault as one in Go.
-        if (!report_.alerts.empty()) failed = true;
+        // An alert at start-up or shut-down is as much a fault as one in Go,
+        // and so is a call the host refused there.
+        if (!report_.alerts.empty() || refused_) failed = true;
         return failed ? 1 : 0;
     }
 
@@ -187,6 +193,7 @@ private:
         host_.journal.set_enabled(false); // a plate makes millions of host calls
         host_.memory.set_budget(read_options_.memory_budget);
         host_.on_alert = [this](const std::string& text) { alert(text); };
+        if (levers_.before_start) levers_.before_start(host_);
         try {
             // --fresh: the preferences stay in memory, and start empty.
             if (!options_.fresh) host_.preferences.use_file(preferences_file(options_.prefs));
@@ -196,11 +203,10 @@ private:
             out_.error(error_text(e));
             return false;
         }
-        if (const HostErr started = host_.startup(); started != kHostNoErr) {
-            out_.error("the plug-in did not start (code " + code_text(started) + ")");
-            return false;
-        }
-        return true;
+        const HostErr started = host_.startup();
+        if (started != kHostNoErr) out_.error("the plug-in did not start (code " + code_text(started) + ")");
+        name_refusals();
+        return started == kHostNoErr;
     }
 
     void alert(const std::string& text)
@@ -242,6 +248,7 @@ private:
         progress_.stage("the dialog");
         script_.start(host_.user());
         const HostErr accepted = host_.get_parameters(*filter_);
+        const std::string refused = take_refusals();
         std::string failure;
         if (script_.problem() && script_.problem()->command_line) {
             out_.usage_error(script_.problem()->why + "; nothing was written");
@@ -252,8 +259,11 @@ private:
         else if (!host_.user().mistakes().empty()) failure = "the dialog could not be used: " + host_.user().mistakes().front();
         else if (accepted == kHostCancelErr) failure = "the dialog was cancelled";
         else if (accepted != kHostNoErr) failure = "the dialog failed (code " + code_text(accepted) + ")";
+        // Values the plug-in could not all read or show: not the job asked for.
+        else if (!refused.empty()) failure = refused;
         if (failure.empty()) return 0;
         out_.error(failure + "; nothing was written");
+        if (!refused.empty() && failure != refused) out_.error(refused);
         return 1;
     }
 
@@ -308,6 +318,7 @@ private:
         const std::size_t alerts_before_go = report_.alerts.size();
         watch_go();
         const HostErr went = host_.go(*filter_);
+        const std::string refused = take_refusals();
 
         bool ok = true;
         if (went != kHostNoErr) {
@@ -325,6 +336,12 @@ private:
                        " alert(s) while it made the plate; the plate is written as it left it");
             ok = false;
         }
+        // The plug-in goes on after most refusals without a word, so a plate
+        // made through them may lack what the refused calls were to make.
+        if (!refused.empty()) {
+            out_.error(ok ? refused + ": the plate may be incomplete" : refused);
+            ok = false;
+        }
         return ok;
     }
 
@@ -337,6 +354,7 @@ private:
         report_.params = after_go ? after_go->values() : accepted_.values();
         report_.accepted_params = accepted_.values();
         if (!after_go) out_.error("the dialog did not open again after Go: the JSON's params are the record as accepted");
+        name_refusals();
         return after_go.has_value();
     }
 
@@ -368,11 +386,29 @@ private:
     HostErr shut_down()
     {
         phase_ = JobPhase::shutdown;
-        return host_.shutdown();
+        const HostErr down = host_.shutdown();
+        name_refusals();
+        return down;
+    }
+
+    // What the host refused in the phase that ends, less the plug-in's
+    // normal work: the text naming the calls, or empty.  Any such refusal
+    // fails the run, whether or not the plug-in showed an alert for it.
+    std::string take_refusals()
+    {
+        std::string text = refusals_text(unexpected_refusals(host_.refusals.take()), phase_);
+        if (!text.empty()) refused_ = true;
+        return text;
+    }
+
+    void name_refusals()
+    {
+        if (const std::string text = take_refusals(); !text.empty()) out_.error(text);
     }
 
     const Options& options_;
     const JobOutput& out_;
+    const JobLevers& levers_;
     formats::SvgReadOptions read_options_;
     DialogScript script_;
     JobSources sources_{{}, options_.settings, options_.sets.size()};
@@ -386,14 +422,32 @@ private:
     JobProgress progress_;
     JobPhase phase_ = JobPhase::startup;
     bool dialog_alert_ = false;
+    bool refused_ = false; // the host refused a call that is not normal work
     simhost::SimHost host_;
     simhost::Filter* filter_ = nullptr;
 };
 
 } // namespace
 
-int run_plate_job(const Options& options, const JobOutput& out)
+int run_plate_job(const Options& options, const JobOutput& out) { return run_plate_job(options, out, JobLevers{}); }
+
+namespace {
+
+// The output with every report a caller left empty made silent (the
+// progress stays empty: then nothing is told of it).
+JobOutput with_silent_defaults(JobOutput out)
 {
+    const auto silent = [](const std::string&) {};
+    for (auto* report : {&out.alert, &out.error, &out.usage_error, &out.job, &out.note})
+        if (!*report) *report = silent;
+    return out;
+}
+
+} // namespace
+
+int run_plate_job(const Options& options, const JobOutput& given, const JobLevers& levers)
+{
+    const JobOutput out = with_silent_defaults(given);
     if (const std::string problem = input_problem(options); !problem.empty()) {
         out.error(problem);
         return 1;
@@ -403,7 +457,10 @@ int run_plate_job(const Options& options, const JobOutput& out)
         out.usage_error(clash + "; nothing was written");
         return 2;
     }
-    return PlateJob(options, out).run();
+    PlateJob job(options, out, levers);
+    const int status = job.run();
+    if (levers.after_run) levers.after_run(job.host());
+    return status;
 }
 
 } // namespace tessarion_cli

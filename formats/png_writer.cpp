@@ -33,26 +33,33 @@ struct ContextDeleter {
 // The font the host measures text with, loaded from its file, so the
 // preview sets text with the widths the plate's Helvetica has (and without
 // a font search through fontconfig).
+//
+// cairo keeps a font face in its caches after the writer lets it go, and
+// finds it again by the FreeType face's address: a face closed while cairo
+// still holds it, and another opened at the same address for the next
+// plate, would set that plate's text at the old face's size.  So the face
+// is closed only when cairo drops it, and the FreeType library it comes
+// from stays open for the process.
 class PreviewFont {
 public:
     PreviewFont()
     {
+        static const FT_Library library = open_library();
         const char* file = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
-        if (FT_Init_FreeType(&library_) != 0) {
-            library_ = nullptr;
-            return;
+        FT_Face face = nullptr;
+        if (!library || FT_New_Face(library, file, 0, &face) != 0) return;
+        font_ = cairo_ft_font_face_create_for_ft_face(face, 0);
+        static const cairo_user_data_key_t owned_face{};
+        const auto close = [](void* owned) { FT_Done_Face(static_cast<FT_Face>(owned)); };
+        if (cairo_font_face_set_user_data(font_, &owned_face, face, close) != CAIRO_STATUS_SUCCESS) {
+            cairo_font_face_destroy(font_);
+            FT_Done_Face(face);
+            font_ = nullptr;
         }
-        if (FT_New_Face(library_, file, 0, &face_) != 0) {
-            face_ = nullptr;
-            return;
-        }
-        font_ = cairo_ft_font_face_create_for_ft_face(face_, 0);
     }
     ~PreviewFont()
     {
         if (font_) cairo_font_face_destroy(font_);
-        if (face_) FT_Done_Face(face_);
-        if (library_) FT_Done_FreeType(library_);
     }
     PreviewFont(const PreviewFont&) = delete;
     PreviewFont& operator=(const PreviewFont&) = delete;
@@ -62,8 +69,12 @@ public:
     cairo_font_face_t* face() const { return font_; }
 
 private:
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
+    static FT_Library open_library()
+    {
+        FT_Library library = nullptr;
+        return FT_Init_FreeType(&library) == 0 ? library : nullptr;
+    }
+
     cairo_font_face_t* font_ = nullptr;
 };
 

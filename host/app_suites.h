@@ -22,11 +22,11 @@ typedef struct HostActionManagerSuite {
      * ancestor: with copy it duplicates it, puts the copy directly above
      * the original and leaves only the copies selected; then, with objt, it
      * moves those objects (the copies, or the originals) by hozn, vtcl.
-     * Fails: kHostNotFoundErr for another action; kHostBadParameterErr when
-     * params is no live block or lacks one of the five keys (with its
-     * type), nothing moved; kHostOutOfMemoryErr when a copy would pass the
-     * document's memory budget, and the objects already moved or copied
-     * stay so. */
+     * Fails: kHostCantErr with no document open; kHostNotFoundErr for
+     * another action; kHostBadParameterErr when params is no live block or
+     * lacks one of the five keys (with its type), nothing moved;
+     * kHostOutOfMemoryErr when a copy would pass the document's memory
+     * budget, and the objects already moved or copied stay so. */
     HostErr (HOST_API *PlayActionEvent)(const char* event, int32_t dialog_status, HostActionParamsRef params);
     /* A new empty parameter block, written to *params.  It is host memory
      * under the budget: delete it with DeleteActionParams.
@@ -148,7 +148,8 @@ typedef struct HostMenuSuite {
                                                     int32_t if_true, int32_t if_not_true);
     /* Whether the item is enabled now, in the current document; an item
      * without automatic enabling always is.
-     * Fails: kHostBadParameterErr for a null item or enabled. */
+     * Fails: kHostBadParameterErr for a null item or enabled; kHostCantErr
+     * with no document open. */
     HostErr (HOST_API *IsMenuItemEnabled)(HostMenuItemRef item, HostBool* enabled);
 } HostMenuSuite;
 

@@ -45,8 +45,8 @@ typedef struct HostMatchingArtSuite {
      * MdMemory handle of HostArtRef that the caller disposes of; with no
      * match *count is 0 and *matches is null.
      * Fails: kHostOutOfMemoryErr when the handle does not fit the budget,
-     * kHostBadParameterErr for a negative spec_count; *matches null and
-     * *count 0 after any failure. */
+     * kHostBadParameterErr for a negative spec_count, kHostCantErr with no
+     * document open; *matches null and *count 0 after any failure. */
     HostErr (HOST_API *GetMatchingArt)(const HostMatchingSpec* specs, int16_t spec_count,
                                        HostArtRef*** matches, int32_t* count);
     /* The same for the selection: every object whose own selected bit is
@@ -67,7 +67,8 @@ typedef struct HostArtSuite {
      * hidden; kHostBadParameterErr for another type, an order the host does
      * not know, or a prep the order cannot use (none, not in a layer, not a
      * container for inside); kHostOutOfMemoryErr past the document's memory
-     * budget.  *art null after any failure. */
+     * budget; kHostCantErr with no document open.  *art null after any
+     * failure. */
     HostErr (HOST_API *NewArt)(HostArtType type, HostPaintOrder order, HostArtRef prep, HostArtRef* art);
     /* Removes the object and all it holds from the document; their
      * references, and those of a text's runs and text path, are stale.
@@ -103,9 +104,10 @@ typedef struct HostArtSuite {
     /* The bounds under the options, after the matrix when one is given (null:
      * none).  Curves give their true extents; containers the union of their
      * members; a text (through any of its references) its line's box, under
-     * either option.
-     * Fails: kHostCantErr when there is nothing to measure (an empty path
-     * or container, a plug-in object without result art);
+     * either option.  A group or compound path holding nothing with an
+     * extent answers 0 and the empty rectangle {0, 0, 0, 0}.
+     * Fails: kHostCantErr when there is nothing to measure (an empty path,
+     * a plug-in object without result art);
      * kHostBadParameterErr for stale art.  *bounds is left as it was. */
     HostErr (HOST_API *GetArtTransformBounds)(HostArtRef art, const HostMatrix* matrix, int32_t options, HostRect* bounds);
     /* The attribute bits of which_attr, of the object itself (not those it
@@ -210,8 +212,8 @@ typedef struct HostShapeConstructionSuite {
     /* A new closed rectangular path, written to *art.
      * Fails: kHostLockedErr when the current layer is locked or hidden;
      * kHostBadParameterErr for an edge that is not a number;
-     * kHostOutOfMemoryErr past the document's memory budget.  *art null
-     * after any failure. */
+     * kHostOutOfMemoryErr past the document's memory budget; kHostCantErr
+     * with no document open.  *art null after any failure. */
     HostErr (HOST_API *NewRect)(HostReal top, HostReal left, HostReal bottom, HostReal right, HostBool reversed, HostArtRef* art);
     /* A new closed oval path inside the box, written to *art.
      * Fails: as NewRect. */

@@ -1,7 +1,8 @@
 // The boundary of every suite function.  A host call records itself in the
 // journal, runs the hooks planned for it, answers the fault planned for it,
 // and only then does its work; all of that runs inside one catch, so that no
-// exception ever crosses back into the plug-in:
+// exception ever crosses back into the plug-in.  Whatever error it answers
+// is counted in the host's refusals:
 //
 //     HostErr HOST_API GetArtType(HostArtRef ref, HostArtType* type)
 //     {
@@ -114,14 +115,22 @@ template <typename Body> HostErr guarded(Body&& body) noexcept
     }
 }
 
-// The same for operations that answer a value: the fallback on an exception.
-template <typename T, typename Body> T guarded_value(T fallback, Body&& body) noexcept
+// Counts an error the host answered.  A refusal that cannot be counted is
+// still answered: the count is what the host knows, not what it says.
+inline void refused(std::string_view op, HostErr code) noexcept
 {
     try {
-        return body();
+        SimHost::current().refusals.record(op, code);
     } catch (...) {
-        return fallback;
     }
+}
+
+// Runs a call's guarded body and counts the error it answers.
+template <typename Body> HostErr counted(std::string_view op, Body&& body) noexcept
+{
+    const HostErr answer = guarded(body);
+    if (answer != kHostNoErr) refused(op, answer);
+    return answer;
 }
 
 } // namespace detail
@@ -133,7 +142,7 @@ template <typename... Args, std::invocable Body>
     requires(!std::is_void_v<std::invoke_result_t<Body&>>)
 HostErr host_call(std::string_view op, std::tuple<const Args&...> shown, Body&& body) noexcept
 {
-    return detail::guarded([&]() -> HostErr {
+    return detail::counted(op, [&]() -> HostErr {
         if (HostErr fault = detail::enter(op, shown)) return fault;
         return body();
     });
@@ -145,22 +154,26 @@ template <typename... Args, std::invocable Body>
     requires std::is_void_v<std::invoke_result_t<Body&>>
 void host_call(std::string_view op, std::tuple<const Args&...> shown, Body&& body) noexcept
 {
-    detail::guarded([&]() -> HostErr {
-        if (!detail::enter(op, shown)) body();
+    detail::counted(op, [&]() -> HostErr {
+        if (HostErr fault = detail::enter(op, shown)) return fault;
+        body();
         return kHostNoErr;
     });
 }
 
 // A call that answers a value and has no error code: a planned fault or an
-// exception answers fallback.
+// exception answers fallback, and is counted with the code it stands for.
 template <typename T, typename... Args, std::invocable Body>
 T host_call_or(std::string_view op, std::tuple<const Args&...> shown, std::type_identity_t<T> fallback,
                Body&& body) noexcept
 {
-    return detail::guarded_value<T>(fallback, [&]() -> T {
-        if (detail::enter(op, shown)) return fallback;
-        return body();
+    T value = fallback;
+    const HostErr refused = detail::counted(op, [&]() -> HostErr {
+        if (HostErr fault = detail::enter(op, shown)) return fault;
+        value = body();
+        return kHostNoErr;
     });
+    return refused != kHostNoErr ? fallback : value;
 }
 
 // For the operations that cannot fail (the arithmetic, the generator, an

@@ -120,10 +120,11 @@ bool SimHost::menu_item_enabled(const MenuItem& item)
 {
     if (!item.automatic) return true;
     int32_t in_artwork = 0, selected = 0;
-    document_->for_each([&](Art& art) {
-        in_artwork |= kind_bit(art.type);
-        if (art.attributes & kHostArtSelected) selected |= kind_bit(art.type);
-    });
+    if (document_)
+        document_->for_each([&](Art& art) {
+            in_artwork |= kind_bit(art.type);
+            if (art.attributes & kHostArtSelected) selected |= kind_bit(art.type);
+        });
     const int32_t* c = item.conditions;
     bool holds = true;
     if (c[0] && !(in_artwork & c[0])) holds = false;

@@ -22,6 +22,7 @@
 #include "simhost/memory.h"
 #include "simhost/plugin_library.h"
 #include "simhost/preferences.h"
+#include "simhost/refusals.h"
 #include "simhost/suite_registry.h"
 
 namespace simhost {
@@ -81,6 +82,7 @@ public:
     // ---- State every suite shares -------------------------------------------
     Journal journal;
     Faults faults;
+    Refusals refusals;
     Memory memory;
     SuiteRegistry suites;
 

@@ -192,7 +192,14 @@ HostErr art_bounds(const Art& art, const HostMatrix* m, int32_t options, HostRec
     if (!bounds) return kHostBadParameterErr;
     if (art.disposed) return kHostBadParameterErr;
     Extent e;
-    if (!extent(art, m, options, e, 0) || e.empty) return kHostCantErr;
+    if (!extent(art, m, options, e, 0) || e.empty) {
+        // A group or compound path with nothing in it that has an extent is
+        // still an object: it measures as an empty rectangle at the origin,
+        // so that a walk over all art goes on past it.
+        if (!art.is_container()) return kHostCantErr;
+        *bounds = HostRect{0, 0, 0, 0};
+        return kHostNoErr;
+    }
     *bounds = e.rect();
     return kHostNoErr;
 }

@@ -117,6 +117,7 @@ HostErr HOST_API PlayActionEvent(const char* event, int32_t dialog_status, HostA
 {
     return host_call("ActionManager.PlayActionEvent", args(event, dialog_status, params), [&] {
         if (!event) return kHostBadParameterErr;
+        if (!SimHost::current().has_document()) return kHostCantErr;
         if (std::strcmp(event, "adobe_selectAll") == 0) {
             select_all(SimHost::current().document());
             return kHostNoErr;

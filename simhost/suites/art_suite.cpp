@@ -41,8 +41,10 @@ HostErr HOST_API NewArt(HostArtType type, HostPaintOrder order, HostArtRef prep,
     if (art) *art = nullptr;
     return host_call("Art.NewArt", args(type, order, prep), [&] {
         if (!art || (prep && !as_art(prep))) return kHostBadParameterErr;
+        SimHost& host = SimHost::current();
+        if (!host.has_document()) return kHostCantErr;
         Art* made = nullptr;
-        HostErr error = new_art(SimHost::current().document(), type, order, as_art(prep), &made);
+        HostErr error = new_art(host.document(), type, order, as_art(prep), &made);
         *art = to_ref(made);
         return error;
     });

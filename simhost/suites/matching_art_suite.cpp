@@ -42,8 +42,10 @@ HostErr answer(const std::vector<Art*>& found, HostArtRef*** matches, int32_t* c
 
 HostErr find(const HostMatchingSpec* specs, int16_t spec_count, HostArtRef*** matches, int32_t* count)
 {
+    SimHost& host = SimHost::current();
+    if (!host.has_document()) return kHostCantErr;
     std::vector<Art*> found;
-    for_each_with_attributes(SimHost::current().document(), [&](Art& art, int32_t attributes) {
+    for_each_with_attributes(host.document(), [&](Art& art, int32_t attributes) {
         for (int16_t i = 0; i < spec_count; ++i)
             if (matches_spec(art, attributes, specs[i])) {
                 found.push_back(&art);

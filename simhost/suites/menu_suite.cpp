@@ -28,6 +28,7 @@ HostErr HOST_API IsMenuItemEnabled(HostMenuItemRef item, HostBool* enabled)
 {
     return host_call("Menu.IsMenuItemEnabled", args(item), [&] {
         if (!item || !enabled) return kHostBadParameterErr;
+        if (!SimHost::current().has_document()) return kHostCantErr;
         *enabled = SimHost::current().menu_item_enabled(*reinterpret_cast<MenuItem*>(item));
         return kHostNoErr;
     });

@@ -24,7 +24,9 @@ HostErr new_shape(std::string_view op, Outline outline, HostReal top, HostReal l
         if (!art) return kHostBadParameterErr;
         if (!std::isfinite(top) || !std::isfinite(left) || !std::isfinite(bottom) || !std::isfinite(right))
             return kHostBadParameterErr;
-        Document& document = SimHost::current().document();
+        SimHost& host = SimHost::current();
+        if (!host.has_document()) return kHostCantErr;
+        Document& document = host.document();
         auto segments = outline(top, left, bottom, right, reversed != 0);
         if (!document.memory.fits(kArtBytes + segment_bytes(segments.size()))) return kHostOutOfMemoryErr;
         document.memory.add(segment_bytes(segments.size()));

@@ -128,14 +128,14 @@ TEST(Bounds, AContainerIsTheUnionOfItsMembersAtEveryDepth)
     expect_rect(fx::bounds(compound), 50, 60, 70, 40);
 }
 
-TEST(Bounds, AnEmptyContainerCannotBeMeasured)
+TEST(Bounds, AnEmptyContainerIsTheEmptyRectangleAnEmptyPathCannotBeMeasured)
 {
     simhost::SimHost host;
     Art& group = fx::add_group(host.document());
     fx::add_group(host.document(), &group);
-    HostErr error = 0;
-    suite_bounds(group, kHostVisibleBounds, &error);
-    EXPECT_EQ(error, kHostCantErr);
+    HostErr error = kHostCantErr;
+    expect_rect(suite_bounds(group, kHostVisibleBounds, &error), 0, 0, 0, 0);
+    EXPECT_EQ(error, kHostNoErr) << "a group of an empty group";
     Art& path = host.document().make(kHostPathArt);
     ASSERT_EQ(host.document().place(path, kHostPlaceAboveAll, nullptr), kHostNoErr);
     suite_bounds(path, kHostVisibleBounds, &error);
