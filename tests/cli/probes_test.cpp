@@ -40,7 +40,8 @@ std::string entity_bomb()
     return doctype + "]>\n" + label_with("<text x=\"55\" y=\"40\">&e9;</text>");
 }
 
-const std::string kPngBytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24);
+// Bytes with zeros in them, counted by the array's size.
+template <std::size_t N> std::string bytes(const char (&text)[N]) { return std::string(text, N - 1); }
 
 std::vector<Probe> probes()
 {
@@ -49,7 +50,7 @@ std::vector<Probe> probes()
         {"a file cut off in the middle", label.substr(0, label.size() / 2), {}, "label.svg:4: malformed XML"},
         {"an empty file", "", {}, "label.svg:1: malformed XML: Document is empty"},
         {"plain text", "Orchard juice, 500 ml\n", {}, "label.svg:1: malformed XML: Start tag expected"},
-        {"a picture, not a drawing", kPngBytes, {}, "label.svg:1: malformed XML"},
+        {"a picture, not a drawing", bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10"), {}, "label.svg:1: malformed XML"},
         {"XML that is not SVG", "<html><body><p>Orchard</p></body></html>\n", {},
          "label.svg:1: not an SVG file: the root element is <html>"},
         {"text that is not UTF-8", label_with("<text x=\"55\" y=\"40\">\xff\xfe</text>"), {},
@@ -68,7 +69,7 @@ std::vector<Probe> probes()
          "<rect width=\"100\" height=\"60\" fill=\"none\" stroke=\"#000\"/></svg>\n",
          {}, "no die: 2 rectangles enclose all the art"},
         {"an empty settings file", label, "", "alert: Problem with file format - 'k' expected."},
-        {"a settings file of bytes", label, std::string("\0\x01\x02klw", 6),
+        {"a settings file of bytes", label, bytes("\0\x01\x02klw"),
          "alert: Problem with file format - 'k' expected."},
         {"a settings file without its end", label, "klw\n1\n3\n", "alert: Problem with file format - tag(2) expected."},
         {"a settings file with a tag nobody knows", label, "klw\n999\n3\n0\n",
