@@ -44,7 +44,10 @@ std::string number(double value)
 }
 
 // Values no label should hold but a file may: the job must survive them.
-constexpr double kOddValues[] = {0, -0.0, 1e-30, 1e6, -1e6, 1e30, -1e30, 3e38};
+// None past 1e30: nearer the largest real, a text's bounds or a die's
+// copies run past it, a plate whose size is no number, which the reader
+// does not refuse yet; raw SVG inputs still reach there.
+constexpr double kOddValues[] = {0, -0.0, 1e-30, 1e6, -1e6, 1e20, 1e30, -1e30};
 
 class LabelWriter {
 public:

@@ -82,28 +82,39 @@ private:
             finding(message + " left " + std::to_string(host_.memory.live_handles()) + " handles");
     }
 
+    // Each writer either writes its plate or refuses it with a FormatError,
+    // as the command reports it; the plate's SVG must read back.
     void write_plate(const fuzz::FuzzedJob& job)
     {
         simhost::Document& plate = host_.document();
+        const auto writes = [](auto&& write) {
+            try {
+                write();
+                return true;
+            } catch (const formats::FormatError&) {
+                return false;
+            }
+        };
         std::ostringstream pdf, svg;
-        formats::write_pdf(plate, pdf);
-        formats::write_svg(plate, svg);
+        writes([&] { formats::write_pdf(plate, pdf); });
+        if (writes([&] { formats::write_svg(plate, svg); })) {
+            try {
+                formats::read_svg(svg.str(), "plate.svg");
+            } catch (const formats::FormatError& e) {
+                finding(std::string("the plate's SVG does not read back: ") + e.what());
+            }
+        }
         if (job.json) {
             formats::PlateReport report;
             for (const auto& text : host_.alerts) report.alerts.push_back({"go", text});
             std::ostringstream json;
-            formats::write_json(plate, report, json);
+            writes([&] { formats::write_json(plate, report, json); });
         }
         if (job.png) {
             formats::PngOptions small;
             small.longest_side = 300;
-            formats::write_png_file(plate, png_file_, small);
+            writes([&] { formats::write_png_file(plate, png_file_, small); });
             std::filesystem::remove(png_file_);
-        }
-        try {
-            formats::read_svg(svg.str(), "plate.svg");
-        } catch (const formats::FormatError& e) {
-            finding(std::string("the plate's SVG does not read back: ") + e.what());
         }
     }
 

@@ -9,12 +9,13 @@
 // JSON and PNG.
 //
 // A label the reader refuses, or one without a die, ends the input: those
-// are the reader's answers.  Anything else that goes wrong is a finding,
-// and the process aborts saying what it is: a crash or a sanitizer's
-// report, an exception out of a writer, a suite left acquired, host memory
-// left over, a Go that answers an error, or a plate SVG that the reader
-// cannot read back.  TESSARION_FUZZ_PRINT=1 prints each label file to
-// stderr, to see what an input made.
+// are the reader's answers, as a writer's FormatError refusing a plate is
+// the writer's.  Anything else that goes wrong is a finding, and the
+// process aborts saying what it is: a crash or a sanitizer's report, any
+// other exception, a suite left acquired, host memory left over, a Go that
+// answers an error, or a plate SVG that the reader cannot read back.
+// TESSARION_FUZZ_PRINT=1 prints each label file to stderr, to see what an
+// input made.
 #pragma once
 
 #include <cstdint>
