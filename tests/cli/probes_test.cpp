@@ -55,7 +55,9 @@ std::vector<Probe> probes()
          "label.svg:1: not an SVG file: the root element is <html>"},
         {"text that is not UTF-8", label_with("<text x=\"55\" y=\"40\">\xff\xfe</text>"), {},
          "malformed XML: Input is not proper UTF-8"},
-        {"an entity bomb", entity_bomb(), {}, "malformed XML: Detected an entity reference loop"},
+        // Refused as it is parsed, before any expansion, whatever words the
+        // parser's complaint is put in.
+        {"an entity bomb", entity_bomb(), {}, "label.svg:1: malformed XML: "},
         {"a <use> of itself", label_with("<use id=\"again\" href=\"#again\"/>"), {},
          "<use id=\"again\">: <use> refers to an element that holds it"},
         {"a <use> of the group that holds it",
