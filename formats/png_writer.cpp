@@ -201,6 +201,9 @@ cairo_status_t write_to_stream(void* closure, const unsigned char* data, unsigne
 void write_png(Document& document, const HostRect& frame, std::ostream& out, const PngOptions& options)
 {
     const double w_pt = frame.right - frame.left, h_pt = frame.top - frame.bottom;
+    // Art out past the range of the reals has no size to scale to pixels.
+    if (!std::isfinite(w_pt) || !std::isfinite(h_pt))
+        throw FormatError("cannot make a picture of the plate: its art lies beyond the range of numbers");
     double scale = options.pixels_per_point;
     if (std::max(w_pt, h_pt) * scale > options.longest_side) scale = options.longest_side / std::max(w_pt, h_pt);
     const int width = std::max(1, static_cast<int>(std::ceil(w_pt * scale)));

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace simhost {
 
@@ -42,8 +41,12 @@ bool section_header(const std::vector<uint8_t>& file, bool is64, uint64_t at, Se
 std::optional<std::vector<uint8_t>> read_elf_section(const std::filesystem::path& path, std::string_view wanted)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!in || error) return std::nullopt;
+    // Read whole in one call: a byte at a time is slow in an unoptimised build.
+    std::vector<uint8_t> file(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()))) return std::nullopt;
     if (file.size() < 52 || std::memcmp(file.data(), "\x7f" "ELF", 4) != 0 || file[5] != 1) return std::nullopt;
     const bool is64 = file[4] == 2;
     uint64_t table = 0;

@@ -38,6 +38,7 @@ SimHost& SimHost::current()
 PluginLibrary& SimHost::load_plugin(const std::filesystem::path& file)
 {
     plugin_ = std::make_unique<PluginLibrary>(file);
+    shut_down_ = false;
     return *plugin_;
 }
 
@@ -45,7 +46,7 @@ void SimHost::set_document(std::unique_ptr<Document> document) { document_ = std
 
 HostErr SimHost::send(const char* caller, const char* selector, HostMessageData& message)
 {
-    if (!plugin_) return kHostCantErr;
+    if (!plugin_ || shut_down_) return kHostCantErr;
     message.self = plugin_->ref();
     message.globals = globals_slot_;
     message.basic = static_cast<const HostBasicSuite*>(suites.table(kHostBasicSuiteName));
@@ -70,7 +71,12 @@ HostErr SimHost::about()
 HostErr SimHost::shutdown()
 {
     HostMessageData message{};
-    return send(kHostInterfaceCaller, kHostShutdownSelector, message);
+    const HostErr result = send(kHostInterfaceCaller, kHostShutdownSelector, message);
+    // Shutdown is the last message, whatever it answered: the library is
+    // closed for good, without an Unload.
+    if (plugin_) plugin_->unload();
+    shut_down_ = true;
+    return result;
 }
 
 HostErr SimHost::unload()
@@ -83,7 +89,7 @@ HostErr SimHost::unload()
 
 HostErr SimHost::reload()
 {
-    if (!plugin_) return kHostCantErr;
+    if (!plugin_ || shut_down_) return kHostCantErr;
     plugin_->reload();
     HostMessageData message{};
     return send(kHostAccessCaller, kHostReloadSelector, message);

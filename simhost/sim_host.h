@@ -61,6 +61,8 @@ public:
     bool has_plugin() const { return plugin_ != nullptr; }
 
     // Sends one message with the header filled in and the globals slot kept.
+    // After Shutdown the library is closed for good: every message answers
+    // kHostCantErr and reaches nothing.
     HostErr send(const char* caller, const char* selector, HostMessageData& message);
     HostErr startup();
     HostErr about();
@@ -78,6 +80,7 @@ public:
     // Whether the item's automatic enabling holds for the current document.
     bool menu_item_enabled(const MenuItem& item);
     void* globals_slot() const { return globals_slot_; }
+    bool shut_down() const { return shut_down_; }
 
     // ---- State every suite shares -------------------------------------------
     Journal journal;
@@ -114,6 +117,7 @@ private:
     std::vector<std::unique_ptr<Filter>> filters_;
     std::vector<std::unique_ptr<MenuItem>> menu_items_;
     void* globals_slot_ = nullptr;
+    bool shut_down_ = false;
     SimHost* previous_ = nullptr;
 };
 
