@@ -358,17 +358,11 @@ private:
         return after_go.has_value();
     }
 
-    // The copies the record the dialog accepted asks for, for the progress.
+    // The copies the accepted record asks for, for the progress.
     void watch_go()
     {
-        auto value = [this](const char* key) -> long long {
-            auto found = host_.preferences.values().find(simhost::Preferences::Key{kPluginPrefix, key});
-            if (found == host_.preferences.values().end()) return 0;
-            if (const auto* n = std::get_if<int32_t>(&found->second)) return *n;
-            if (const auto* flag = std::get_if<bool>(&found->second)) return *flag ? 1 : 0;
-            return 0;
-        };
-        progress_.watch_go(host_, value("AcrossQuantity") * value("AroundQuantity"), value("DistortionOn") != 0);
+        progress_.watch_go(host_, accepted_.integer("AcrossQuantity") * accepted_.integer("AroundQuantity"),
+                           accepted_.flag("DistortionOn"));
     }
 
     bool write_outputs()
