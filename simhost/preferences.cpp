@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <system_error>
@@ -258,6 +259,17 @@ void Preferences::use_file(std::filesystem::path file)
 {
     std::optional<std::string> text;
     try {
+        // Read under the writers' lock: on Windows a file cannot be opened
+        // while another host renames its replacement over it.  A folder
+        // where no lock can be made is read as it is.
+        std::optional<platform::FileLock> lock;
+        std::error_code error;
+        if (fs::exists(file, error)) {
+            try {
+                lock.emplace(with_suffix(written_place(file), ".lock"));
+            } catch (const std::system_error&) {
+            }
+        }
         text = read_text(file);
     } catch (const std::system_error& e) {
         throw PreferencesError("cannot read the preferences file " + file.string() + ": " + e.code().message());

@@ -231,8 +231,10 @@ TEST(PreferencesFile, TheNextChangeRemovesATemporaryFileLeftBehind)
               (std::vector<std::string>{"other.tmp-0123456789abcdef", "prefs", "prefs.lock", "prefs.tmp-notes"}));
 }
 
-// Two hosts sharing one file, each storing keys of its own, one change at
-// a time: every key of both is in the file at the end.
+// Two hosts sharing one file, each reading it and storing keys of its own,
+// one change at a time: every key of both is in the file at the end, and no
+// read meets the other's replacement half done (on Windows a file being
+// renamed over cannot be opened).
 TEST(PreferencesFile, HostsSharingTheFileKeepEachOthersKeys)
 {
     TempFolder folder;
@@ -241,9 +243,9 @@ TEST(PreferencesFile, HostsSharingTheFileKeepEachOthersKeys)
     std::atomic<int> failed{0};
     const auto host = [&](const std::string& name) {
         simhost::Preferences prefs;
-        prefs.use_file(file);
         for (int round = 0; round < kRounds; ++round) {
             try {
+                for (int read = 0; read < 5; ++read) prefs.use_file(file);
                 prefs.put("P", name + std::to_string(round), int32_t{round});
             } catch (const simhost::PreferencesError&) {
                 ++failed;
