@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "formats/out/data_url.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
@@ -116,7 +117,9 @@ public:
         attr("height", "1");
         attr("preserveAspectRatio", "none");
         transform_attribute(t);
-        attr("href", placed.image.href);
+        // The picture travels with the plate; a link that could not be read
+        // stays the link it was.
+        attr("href", placed.image.image ? data_url(*placed.image.image) : placed.image.href);
         end();
     }
 
