@@ -165,8 +165,9 @@ class Tessarion(inkex.EffectExtension):
         command, looked = find_command()
         if command is None:
             raise inkex.AbortExtension(NOT_INSTALLED.format(where="; ".join(looked)))
-        # The first object selected is the die, as the plug-in takes it.
-        die = self.options.ids[0] if self.options.ids else "page"
+        # The first object selected is the die, as the plug-in takes it, by
+        # its id alone (#id); with nothing selected, the page.
+        die = "#" + self.options.ids[0] if self.options.ids else "page"
         job = self.job_arguments()
         with tempfile.TemporaryDirectory(prefix="tessarion-") as scratch:
             label = os.path.join(scratch, "label.svg")
