@@ -18,41 +18,21 @@ import subprocess
 import sys
 import tempfile
 import unittest
-from xml.sax.saxutils import quoteattr
 
 BUILD, SOURCE = (os.path.abspath(arg) for arg in sys.argv[1:3])
+sys.path.insert(0, os.path.join(SOURCE, "inkscape"))
+
+from inkscape_profile import EXTENSION_ID, Profile, job_values  # noqa: E402
+
 COMMAND = os.path.join(BUILD, "tessarion")
 EXAMPLE = os.path.join(SOURCE, "examples", "orchard-label.svg")
 EXAMPLE_JOB = os.path.join(SOURCE, "examples", "orchard-job.klw")
-EXTENSION_ID = "com.tessarel.tessarion"
 # Inkscape starts, runs the effect and saves in a few seconds.
 BOUND_SECONDS = "120"
 
 
 def run_command(*args):
     return subprocess.run([COMMAND, *args], capture_output=True, text=True, check=True).stdout
-
-
-def job_values():
-    """The example job as the extension's fields hold it."""
-    with tempfile.TemporaryDirectory() as scratch:
-        report = os.path.join(scratch, "job.json")
-        run_command(EXAMPLE, "--fresh", "-q", "--settings", EXAMPLE_JOB, "-o", report)
-        with open(report, encoding="utf-8") as held:
-            record = json.load(held)["acceptedParams"]
-    values = {}
-    for line in run_command("--fields").splitlines():
-        name, _, kind, unit, entries = line.split("\t")
-        value = record[name]
-        if kind == "popup":
-            values[name] = entries.split("|")[value]
-        elif kind == "checkbox":
-            values[name] = "true" if value else "false"
-        elif unit == "ruler":
-            values[name] = repr(float(value)) + " pt"
-        else:
-            values[name] = str(value)
-    return values
 
 
 def without_names_inkscape_gave(inkscape, command):
@@ -105,46 +85,16 @@ class RealInkscapeTest(unittest.TestCase):
             return json.load(held)["document"]
 
     def test_the_example_in_inkscape_is_the_commands_plate(self):
-        home = os.path.join(self.scratch, "home")
-        profile = os.path.join(home, "inkscape")
-        shutil.copytree(os.path.join(BUILD, "inkscape"), os.path.join(profile, "extensions", "tessarion"))
-        log = os.path.join(self.scratch, "script.log")
-        wrapper = os.path.join(self.scratch, "python")
-        with open(wrapper, "w", encoding="utf-8") as out:
-            out.write(f'#!/bin/sh\n/usr/bin/python3 "$@" 2>>"{log}"\nstatus=$?\necho "status $status" >>"{log}"\n'
-                      "exit $status\n")
-        os.chmod(wrapper, 0o755)
-        values = job_values()
-        attributes = " ".join(f"{EXTENSION_ID}.{name}={quoteattr(value)}" for name, value in values.items())
-        with open(os.path.join(profile, "preferences.xml"), "w", encoding="utf-8") as out:
-            out.write(
-                '<?xml version="1.0" encoding="UTF-8" standalone="no"?>\n'
-                '<inkscape xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" version="1">\n'
-                f'  <group id="extensions" python-interpreter="{wrapper}" {attributes}/>\n'
-                "</inkscape>\n"
-            )
+        profile = Profile(BUILD, self.scratch)
+        profile.set_values(job_values(COMMAND, EXAMPLE, EXAMPLE_JOB))
         plate = os.path.join(self.scratch, "inkscape-plate.svg")
-        environment = dict(os.environ)
-        environment.update(
-            {
-                "HOME": home,
-                "INKSCAPE_PROFILE_DIR": profile,
-                "XDG_CACHE_HOME": os.path.join(home, "cache"),
-                "XDG_CONFIG_HOME": os.path.join(home, "config"),
-                "TMPDIR": self.scratch,
-                "PATH": BUILD + ":/usr/bin:/bin",
-            }
-        )
         actions = f"select-by-id:die;{EXTENSION_ID}.noprefs;export-filename:{plate};export-do"
         done = subprocess.run(
             ["timeout", "--kill-after=10", BOUND_SECONDS, "xvfb-run", "-a", "inkscape", "--batch-process", EXAMPLE,
              "--actions=" + actions],
-            capture_output=True, text=True, env=environment, cwd=self.scratch, check=False,
+            capture_output=True, text=True, env=profile.environment(), cwd=self.scratch, check=False,
         )
-        said = "(the script never ran)"
-        if os.path.exists(log):
-            with open(log, encoding="utf-8") as held:
-                said = held.read()
+        said = profile.said()
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(said, "status 0\n")
         self.assertTrue(os.path.exists(plate), done.stderr)
