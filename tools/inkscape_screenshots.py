@@ -78,7 +78,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     command = os.path.join(build, "tessarion")
     values = job_values(command, EXAMPLE, EXAMPLE_JOB)
-    values["load_file"] = EXAMPLE_JOB
+    # Shown, not loaded: where the install puts the example job.
+    values["load_file"] = "~/.local/share/tessarion/orchard-job.klw"
     with tempfile.TemporaryDirectory(prefix="tessarion-shots-") as scratch:
         profile = Profile(build, scratch)
         for page, _ in pages(build):
