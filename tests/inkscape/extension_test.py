@@ -265,6 +265,27 @@ class ScriptTest(Scratch):
                 self.assertIn(alert, said)
                 self.assertIn("the document is as it was", said)
 
+    def test_a_plate_written_after_an_alert_does_not_replace_the_document(self):
+        # The command writes the plate as the plug-in left it when the
+        # plug-in speaks during Go, and ends with status 1: a command that
+        # does just that stands in for it here.
+        stand_in = os.path.join(self.scratch, "bin")
+        os.makedirs(stand_in)
+        with open(os.path.join(stand_in, "tessarion"), "w", encoding="utf-8") as out:
+            out.write(
+                "#!/bin/sh\n"
+                'for last; do :; done\n'
+                'cp "$1" "$last"\n'
+                "echo 'alert: Problem with go_Tessarel().' >&2\n"
+                "exit 1\n"
+            )
+        os.chmod(os.path.join(stand_in, "tessarion"), 0o755)
+        status, plate, said = self.run_script(EXAMPLE, "--id=die", path=stand_in + ":" + SYSTEM_PATH)
+        self.assertNotEqual(status, 0)
+        self.assertEqual(plate, "")
+        self.assertIn("alert: Problem with go_Tessarel().", said)
+        self.assertIn("the document is as it was", said)
+
     def test_without_the_command_the_user_is_told_how_to_install_it(self):
         self.assertIsNone(shutil.which("tessarion", path=SYSTEM_PATH))
         # As the build folder holds it, and installed with a command since gone.
