@@ -146,7 +146,8 @@ class Tessarion(inkex.EffectExtension):
                 raise inkex.AbortExtension(
                     "Load is ticked on the Settings File page: choose the settings file to load, or untick it."
                 )
-            args += ["--settings", opts.load_file]
+            # No shell reads the path: a ~ is the script's to expand.
+            args += ["--settings", os.path.expanduser(opts.load_file)]
         else:
             for field in FIELDS:
                 if field["name"] not in planned:
@@ -158,7 +159,7 @@ class Tessarion(inkex.EffectExtension):
                 raise inkex.AbortExtension(
                     "Save is ticked on the Settings File page: choose the file to save to, or untick it."
                 )
-            args += ["--save-settings", opts.save_file]
+            args += ["--save-settings", os.path.expanduser(opts.save_file)]
         return args
 
     def effect(self):

@@ -195,9 +195,11 @@ class ScriptTest(Scratch):
         )
 
     def test_the_settings_file_loads_and_saves(self):
+        # Paths as a person types them: from the home folder.
+        shutil.copy(EXAMPLE_JOB, os.path.join(self.scratch, "job.klw"))
         saved = os.path.join(self.scratch, "saved.klw")
         status, plate, said = self.run_script(
-            EXAMPLE, "--id=die", "--load=true", f"--load_file={EXAMPLE_JOB}", "--save=true", f"--save_file={saved}"
+            EXAMPLE, "--id=die", "--load=true", "--load_file=~/job.klw", "--save=true", "--save_file=~/saved.klw"
         )
         self.assertEqual((status, said), (0, ""))
         self.assertSamePlate(plate, self.command_plate(EXAMPLE, "--settings", EXAMPLE_JOB))
