@@ -17,6 +17,7 @@
 #include "formats/svg_in/ruler_units.h"
 #include "formats/svg_in/style_cascade.h"
 #include "formats/svg_in/swatch_table.h"
+#include "formats/svg_in/unprinted_elements.h"
 #include "formats/svg_in/viewport.h"
 #include "formats/svg_in/xml_tree.h"
 
@@ -39,7 +40,10 @@ Affine set_page(simhost::Document& document, xmlNode* root, const RootViewport& 
 void read_root_children(xmlNode* root, const Style& style, const Affine& ctm, LayerReader& layers)
 {
     for (xmlNode* child = root->children; child; child = child->next) {
-        if (!is_svg_element(child)) continue;
+        if (!is_svg_element(child)) {
+            warn_if_included(child);
+            continue;
+        }
         if (is_layer(child))
             layers.read_layer(child, style, ctm);
         else

@@ -15,6 +15,7 @@
 #include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/shape_elements.h"
 #include "formats/svg_in/text_element.h"
+#include "formats/svg_in/unprinted_elements.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/placed_data.h"
 
@@ -68,8 +69,12 @@ void ElementReader::read_element(xmlNode* node, const Style& parent, const Affin
                                  simhost::Art& container, int use_depth)
 {
     const std::string_view name = local_name(node);
-    if (makes_no_art(name)) return;
+    if (makes_no_art(name)) {
+        if (name == "foreignObject") warn_unprinted(node);
+        return;
+    }
     const Style style = cascade_.style_of(node, parent);
+    warn_if_filtered(node, style);
     const Affine ctm = own_transform(node, parent_ctm);
     simhost::Art* clip_group = has_clip_path(style) ? &clipping_group(container, node) : nullptr;
     const Element element{node, style, ctm, container, clip_group, use_depth};
@@ -82,6 +87,7 @@ void ElementReader::read_children(xmlNode* node, const Style& style, const Affin
 {
     for (xmlNode* child = node->children; child; child = child->next)
         if (is_svg_element(child)) read_element(child, style, ctm, container, use_depth);
+        else warn_if_included(child);
 }
 
 simhost::Art& ElementReader::clipping_group(simhost::Art& container, xmlNode* node)
@@ -186,6 +192,7 @@ bool ElementReader::read_shape(const Element& element)
     std::vector<Outline> outlines;
     if (!shape_outlines(element.node, element.style, viewport_, outlines)) {
         // An element this reader does not draw (a foreign one).
+        warn_unprinted(element.node);
         if (element.clip_group) art_.document().dispose(*element.clip_group);
         return false;
     }
