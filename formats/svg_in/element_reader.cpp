@@ -74,7 +74,7 @@ void ElementReader::read_element(xmlNode* node, const Style& parent, const Affin
         return;
     }
     const Style style = cascade_.style_of(node, parent);
-    warn_if_filtered(node, style);
+    warn_unprinted_effects(node, style);
     const Affine ctm = own_transform(node, parent_ctm);
     simhost::Art* clip_group = has_clip_path(style) ? &clipping_group(container, node) : nullptr;
     const Element element{node, style, ctm, container, clip_group, use_depth};
@@ -164,6 +164,7 @@ bool ElementReader::read_use(const Element& element)
 
 bool ElementReader::read_text(const Element& element)
 {
+    warn_unprinted_paint(element.node, element.style, index_);
     const auto spec = read_text_element(
         element.node, element.style, element.ctm,
         [this](const PaintValue& paint, HostColor& color) { return paints_.use(paint, color); },
@@ -180,6 +181,7 @@ bool ElementReader::read_image(const Element& element)
     const double w = length_attribute(node, "width", element.style, viewport_.width);
     const double h = length_attribute(node, "height", element.style, viewport_.height);
     if (w > 0 && h > 0) {
+        warn_placed_image(node);
         simhost::Art& image = art_.make(kHostPlacedArt, element.target(), node);
         art_.name(image, node, element.style);
         image.placed = placed_image(node, element.ctm, x, y, w, h);
@@ -196,6 +198,7 @@ bool ElementReader::read_shape(const Element& element)
         if (element.clip_group) art_.document().dispose(*element.clip_group);
         return false;
     }
+    warn_unprinted_paint(element.node, element.style, index_);
     const HostPathStyle style = host_path_style(element.style, element.ctm.line_scale(), paints_);
     if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, element.target(), element.node))
         art_.name(*art, element.node, element.style);

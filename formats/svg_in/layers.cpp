@@ -16,7 +16,7 @@ bool is_layer(const xmlNode* node)
 void LayerReader::read_layer(xmlNode* node, const Style& parent, const Affine& ctm)
 {
     const Style style = cascade_.style_of(node, parent);
-    warn_if_filtered(node, style);
+    warn_unprinted_effects(node, style);
     simhost::Layer& layer =
         next_layer(attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or("Layer")));
     layer.hidden = style.display_none || !style.visible;

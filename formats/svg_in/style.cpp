@@ -49,6 +49,7 @@ Style Style::inherited() const
     s.display_none = false;
     s.clip_path.clear();
     s.filter.clear();
+    s.blend_mode.clear();
     s.stop_color.clear();
     s.solid_color.clear();
     return s;
@@ -111,6 +112,8 @@ void Style::set(std::string_view name, std::string_view raw)
         clip_path = std::string(value);
     } else if (name == "filter") {
         filter = value == "none" ? std::string() : std::string(value);
+    } else if (name == "mix-blend-mode") {
+        blend_mode = value == "normal" ? std::string() : std::string(value);
     } else if (name == "stop-color") {
         stop_color = std::string(value);
     } else if (name == "solid-color") {

@@ -52,10 +52,42 @@ void warn_unprinted(const xmlNode* node)
         warn(node, "an element this reader does not draw: it is not printed, nor anything in it");
 }
 
-void warn_if_filtered(const xmlNode* node, const Style& style)
+void warn_unprinted_effects(const xmlNode* node, const Style& style)
 {
-    if (style.filter.empty() || style.display_none) return;
-    warn(node, "the filter " + style.filter + " is not applied: the element prints unfiltered");
+    if (style.display_none) return;
+    if (!style.filter.empty()) warn(node, "the filter " + style.filter + " is not applied: the element prints unfiltered");
+    if (!style.blend_mode.empty())
+        warn(node, "the blend mode " + style.blend_mode + " is not applied: the element prints over what lies under it");
+}
+
+void warn_unprinted_paint(const xmlNode* node, const Style& style, const FileIndex& index)
+{
+    if (style.display_none) return;
+    const auto check = [&](const PaintValue& paint, const char* which) {
+        if (paint.kind != PaintValue::Kind::Url) return;
+        const xmlNode* server = index.element_by_ref(paint.id);
+        const std::string_view kind = server ? local_name(server) : std::string_view{};
+        if (kind == "linearGradient" || kind == "radialGradient" || kind == "solidColor" || kind == "solidcolor")
+            return;
+        const std::string prints = paint.has_fallback ? "it prints as its fallback color" : "it is not printed";
+        if (!server)
+            warn(node, std::string("the ") + which + " refers to \"#" + paint.id + "\", which is not in the file; " + prints);
+        else
+            warn(node, std::string("the ") + which + " is a <" + std::string(kind) + "> (\"#" + paint.id +
+                           "\"), which the plate cannot print; " + prints);
+    };
+    check(style.fill, "fill");
+    if (style.stroke_width > 0) check(style.stroke, "stroke");
+}
+
+void warn_placed_image(const xmlNode* node)
+{
+    const std::string link = href(node).value_or("");
+    if (link.starts_with("data:"))
+        warn(node, "an embedded picture: the PDF plate and the preview leave it out (the SVG plate keeps it)");
+    else
+        warn(node, "a picture placed as a link to \"" + link +
+                       "\": the PDF plate and the preview leave it out (the SVG plate keeps the link)");
 }
 
 } // namespace formats::svg

@@ -1,11 +1,12 @@
 // What the reader passes over although it would print: an XInclude, a
-// foreignObject, a filter, an element it does not know that holds
-// something.  Each is named by a warning (read_warnings.h), so that what
+// foreignObject, a filter or a blend mode, a pattern, an element it does
+// not know that holds something, an image the plate only links to.  Each is named by a warning (read_warnings.h), so that what
 // the plate leaves out is never lost without a word.
 #pragma once
 
 #include <libxml/tree.h>
 
+#include "formats/svg_in/file_index.h"
 #include "formats/svg_in/style.h"
 
 namespace formats::svg {
@@ -20,7 +21,16 @@ void warn_if_included(const xmlNode* node);
 // or text.  An empty one loses nothing.
 void warn_unprinted(const xmlNode* node);
 
-// An element drawn without the filter its style names.
-void warn_if_filtered(const xmlNode* node, const Style& style);
+// An element drawn without the filter or the blend mode its style names.
+void warn_unprinted_effects(const xmlNode* node, const Style& style);
+
+// A fill or stroke of url(#id) that is neither a gradient nor a swatch: a
+// pattern, a mesh gradient, a hatch, or an id the file does not hold.  It
+// prints as its fallback color, or not at all.
+void warn_unprinted_paint(const xmlNode* node, const Style& style, const FileIndex& index);
+
+// An image: the PDF plate and the preview leave it out (it is placed as a
+// link for the platemaker); the SVG plate keeps the link.
+void warn_placed_image(const xmlNode* node);
 
 } // namespace formats::svg

@@ -1,6 +1,7 @@
 // What the reader passes over although it would print is named by a
-// warning: filters, XInclude, foreignObject, elements it does not know that
-// hold something.  What prints nothing anyway is passed over without one.
+// warning: filters and blend modes, XInclude, foreignObject, patterns and
+// paints of missing ids, images, elements it does not know that hold
+// something.  What prints nothing anyway is passed over without one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +56,23 @@ TEST(UnprintedElementsTest, WhatWouldPrintIsWarnedAboutWhatPrintsNothingIsNot)
         {R"svg(<blink>  </blink><blink/>)svg", {}},
         // Another namespace's elements are an editor's data.
         {R"svg(<sodipodi:namedview id="nv"><inkscape:grid id="g"/></sodipodi:namedview>)svg", {}},
+        {R"svg(<rect width="10" height="10" style="mix-blend-mode:multiply"/><rect width="10" height="10" style="mix-blend-mode:normal"/>)svg",
+         {"<rect>: the blend mode multiply is not applied: the element prints over what lies under it"}},
+        {R"svg(<defs><pattern id="dots" width="4" height="4"><circle r="1"/></pattern></defs>
+            <rect id="r" width="10" height="10" fill="url(#dots)"/>)svg",
+         {"<rect id=\"r\">: the fill is a <pattern> (\"#dots\"), which the plate cannot print; it is not printed"}},
+        {R"svg(<rect width="10" height="10" fill="none" stroke="url(#gone) red"/>)svg",
+         {"<rect>: the stroke refers to \"#gone\", which is not in the file; it prints as its fallback color"}},
+        // A stroke of no width paints nothing; gradients and swatches print.
+        {R"svg(<defs><linearGradient id="g"><stop offset="0" stop-color="red"/></linearGradient>
+            <pattern id="p" width="4" height="4"/></defs>
+            <rect width="10" height="10" fill="url(#g)" stroke="url(#p)" stroke-width="0"/>)svg", {}},
+        {R"svg(<text fill="url(#p)">Jam</text><defs><pattern id="p" width="4" height="4"/></defs>)svg",
+         {"<text>: the fill is a <pattern> (\"#p\"), which the plate cannot print; it is not printed"}},
+        {R"svg(<image width="10" height="10" href="logo.png"/><image width="10" height="10" xlink:href="data:image/png;base64,AAAA"/>)svg",
+         {"<image>: a picture placed as a link to \"logo.png\": the PDF plate and the preview leave it out (the SVG "
+          "plate keeps the link)",
+          "<image>: an embedded picture: the PDF plate and the preview leave it out (the SVG plate keeps it)"}},
         // Definitions print only where they are used.
         {R"svg(<defs><blink>Sale</blink><foreignObject><p>x</p></foreignObject></defs>)svg", {}},
     };
