@@ -80,6 +80,15 @@ void warn_unprinted_paint(const xmlNode* node, const Style& style, const FileInd
     if (style.stroke_width > 0) check(style.stroke, "stroke");
 }
 
+void warn_style_imports(const xmlNode* style, std::string_view sheet)
+{
+    for (auto at = sheet.find("@import"); at != std::string_view::npos; at = sheet.find("@import", at + 1)) {
+        const auto end = sheet.find(';', at);
+        const std::string_view rule = trim(sheet.substr(at + 7, end == std::string_view::npos ? end : end - at - 7));
+        warn(style, "@import " + std::string(rule) + " is not followed: the rules of that sheet are not applied");
+    }
+}
+
 void warn_placed_image(const xmlNode* node)
 {
     const std::string link = href(node).value_or("");

@@ -4,6 +4,8 @@
 // the plate leaves out is never lost without a word.
 #pragma once
 
+#include <string_view>
+
 #include <libxml/tree.h>
 
 #include "formats/svg_in/file_index.h"
@@ -28,6 +30,10 @@ void warn_unprinted_effects(const xmlNode* node, const Style& style);
 // pattern, a mesh gradient, a hatch, or an id the file does not hold.  It
 // prints as its fallback color, or not at all.
 void warn_unprinted_paint(const xmlNode* node, const Style& style, const FileIndex& index);
+
+// A style sheet's @import rules: the sheets they name are not read, so
+// their rules are not applied.
+void warn_style_imports(const xmlNode* style, std::string_view sheet);
 
 // An image: the PDF plate and the preview leave it out (it is placed as a
 // link for the platemaker); the SVG plate keeps the link.

@@ -73,6 +73,9 @@ TEST(UnprintedElementsTest, WhatWouldPrintIsWarnedAboutWhatPrintsNothingIsNot)
          {"<image>: a picture placed as a link to \"logo.png\": the PDF plate and the preview leave it out (the SVG "
           "plate keeps the link)",
           "<image>: an embedded picture: the PDF plate and the preview leave it out (the SVG plate keeps it)"}},
+        {R"svg(<style>@import './cursors.css'; rect { fill: red }</style><rect width="1" height="1"/>)svg",
+         {"<style>: @import './cursors.css' is not followed: the rules of that sheet are not applied"}},
+        {R"svg(<style>rect { fill: red }</style><rect width="1" height="1"/>)svg", {}},
         // Definitions print only where they are used.
         {R"svg(<defs><blink>Sale</blink><foreignObject><p>x</p></foreignObject></defs>)svg", {}},
     };
