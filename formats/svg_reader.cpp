@@ -1,11 +1,13 @@
 #include "formats/svg_reader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "formats/format_error.h"
 #include "formats/svg_in/affine.h"
 #include "formats/svg_in/art_builder.h"
+#include "formats/svg_in/compressed_file.h"
 #include "formats/svg_in/document_range.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/element_reader.h"
@@ -13,6 +15,7 @@
 #include "formats/svg_in/layers.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/paint_servers.h"
+#include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/ruler_units.h"
 #include "formats/svg_in/style_cascade.h"
@@ -119,6 +122,7 @@ LabelFile read_svg_file(const std::filesystem::path& file, const SvgReadOptions&
         throw FormatError(file.string() + ": cannot read the file: " + e.code().message());
     }
     if (in.bad()) throw FormatError(file.string() + ": cannot read the file");
+    if (is_gzip(text)) text = gunzip(text, file.string(), std::min(options.memory_budget, kMaxUncompressed));
     return read_svg(text, file.string(), options);
 }
 
