@@ -89,14 +89,4 @@ void warn_style_imports(const xmlNode* style, std::string_view sheet)
     }
 }
 
-void warn_placed_image(const xmlNode* node)
-{
-    const std::string link = href(node).value_or("");
-    if (link.starts_with("data:"))
-        warn(node, "an embedded picture: the PDF plate and the preview leave it out (the SVG plate keeps it)");
-    else
-        warn(node, "a picture placed as a link to \"" + link +
-                       "\": the PDF plate and the preview leave it out (the SVG plate keeps the link)");
-}
-
 } // namespace formats::svg

@@ -1,6 +1,6 @@
 // What the reader passes over although it would print: an XInclude, a
-// foreignObject, a filter or a blend mode, a pattern, an element it does
-// not know that holds something, an image the plate only links to.  Each is named by a warning (read_warnings.h), so that what
+// foreignObject, a filter or a blend mode, a pattern, an @import, an
+// element it does not know that holds something.  Each is named by a warning (read_warnings.h), so that what
 // the plate leaves out is never lost without a word.
 #pragma once
 
@@ -35,8 +35,5 @@ void warn_unprinted_paint(const xmlNode* node, const Style& style, const FileInd
 // their rules are not applied.
 void warn_style_imports(const xmlNode* style, std::string_view sheet);
 
-// An image: the PDF plate and the preview leave it out (it is placed as a
-// link for the platemaker); the SVG plate keeps the link.
-void warn_placed_image(const xmlNode* node);
 
 } // namespace formats::svg

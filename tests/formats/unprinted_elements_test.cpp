@@ -1,6 +1,6 @@
 // What the reader passes over although it would print is named by a
 // warning: filters and blend modes, XInclude, foreignObject, patterns and
-// paints of missing ids, images, elements it does not know that hold
+// paints of missing ids, @import, elements it does not know that hold
 // something.  What prints nothing anyway is passed over without one.
 #include <gtest/gtest.h>
 
@@ -69,10 +69,6 @@ TEST(UnprintedElementsTest, WhatWouldPrintIsWarnedAboutWhatPrintsNothingIsNot)
             <rect width="10" height="10" fill="url(#g)" stroke="url(#p)" stroke-width="0"/>)svg", {}},
         {R"svg(<text fill="url(#p)">Jam</text><defs><pattern id="p" width="4" height="4"/></defs>)svg",
          {"<text>: the fill is a <pattern> (\"#p\"), which the plate cannot print; it is not printed"}},
-        {R"svg(<image width="10" height="10" href="logo.png"/><image width="10" height="10" xlink:href="data:image/png;base64,AAAA"/>)svg",
-         {"<image>: a picture placed as a link to \"logo.png\": the PDF plate and the preview leave it out (the SVG "
-          "plate keeps the link)",
-          "<image>: an embedded picture: the PDF plate and the preview leave it out (the SVG plate keeps it)"}},
         {R"svg(<style>@import './cursors.css'; rect { fill: red }</style><rect width="1" height="1"/>)svg",
          {"<style>: @import './cursors.css' is not followed: the rules of that sheet are not applied"}},
         {R"svg(<style>rect { fill: red }</style><rect width="1" height="1"/>)svg", {}},
