@@ -84,3 +84,24 @@ TEST(UnprintedElementsTest, TheWarningNamesTheElementsLine)
     ASSERT_EQ(file.warnings.size(), 1u);
     EXPECT_EQ(file.warnings[0].line, 7);
 }
+
+TEST(UnprintedElementsTest, APageOfNoGivenSizeIsWarnedAbout)
+{
+    struct Case {
+        const char* root;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"", {"<svg>: no width and no viewBox: the page is taken as 300 px wide, as CSS sizes such an image",
+              "<svg>: no height and no viewBox: the page is taken as 150 px high, as CSS sizes such an image"}},
+        {"width=\"40\"", {"<svg>: no height and no viewBox: the page is taken as 150 px high, as CSS sizes such an image"}},
+        {"viewBox=\"0 0 40 20\"", {}},
+        {"width=\"40\" height=\"20\"", {}},
+    };
+    for (const auto& c : cases) {
+        const auto file = formats_test::read("<rect width=\"1\" height=\"1\"/>", c.root);
+        std::vector<std::string> got;
+        for (const auto& w : file.warnings) got.push_back(w.element + ": " + w.message);
+        EXPECT_EQ(got, c.warnings) << c.root;
+    }
+}
