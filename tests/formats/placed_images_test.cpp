@@ -328,6 +328,23 @@ TEST(PlacedImagesTest, ThePdfWritesEachPictureOnceAndAJpegAsItIs)
     EXPECT_EQ(kinds, (std::vector<std::string>{"image 32x16 rgb jpeg", "image 40x20 rgb image", "smask 40x20 gray image"}));
     // The JPEG's own bytes are in the file.
     EXPECT_NE(bytes_of(folder / "plate.pdf").find(bytes_of(folder / "photo.jpg")), std::string::npos);
+
+    // An RGB picture prints on the process plates: the photo's red half on
+    // magenta and yellow, not on cyan; its green half on cyan and yellow.
+    ASSERT_EQ(run("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=tiffsep -r72 -sCompression=none -sOutputFile='" + f +
+                  "/p.tif' '" + f + "/plate.pdf'"),
+              0);
+    const auto plate = [&](const char* ink) { return formats_test::read_gray_tiff(folder / (std::string("p(") + ink + ").tif")); };
+    const auto cyan = plate("Cyan"), magenta = plate("Magenta"), yellow = plate("Yellow");
+    ASSERT_GT(cyan.width, 0);
+    // The photo of the first copy: 32 × 16 px at (0, 30) px, 0.75 pt a px.
+    const int red_x = 6, green_x = 18, row = 28;
+    EXPECT_GT(cyan.at(red_x, row), 200);
+    EXPECT_LT(magenta.at(red_x, row), 60);
+    EXPECT_LT(yellow.at(red_x, row), 60);
+    EXPECT_LT(cyan.at(green_x, row), 100);
+    EXPECT_GT(magenta.at(green_x, row), 150);
+    EXPECT_LT(yellow.at(green_x, row), 60);
 }
 
 } // namespace
