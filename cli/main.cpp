@@ -58,6 +58,9 @@ int main(int argc, char** argv)
         out.alert = [&](const std::string& text) { print([&] { std::fprintf(stderr, "alert: %s\n", text.c_str()); }); };
         out.error = [&](const std::string& text) { print([&] { std::fprintf(stderr, "tessarion: %s\n", text.c_str()); }); };
         out.usage_error = [&](const std::string& text) { print([&] { print_usage_error(text); }); };
+        out.warning = [&](const std::string& text) {
+            print([&] { std::fprintf(stderr, "tessarion: warning: %s\n", text.c_str()); });
+        };
         out.job = silent;
         out.note = silent;
         if (!options.quiet) {

@@ -19,6 +19,9 @@ struct JobOutput {
     std::function<void(const std::string&)> usage_error;
     std::function<void(const std::string&)> job;
     std::function<void(const std::string&)> note;
+    // What was made otherwise than asked, and why (a plate written as plain
+    // PDF where PDF/X was the default); the run still succeeds.
+    std::function<void(const std::string&)> warning;
     // The stage of the run, how far along it is, and whether this is a
     // milestone (a stage begun, a file finished) or a step between.
     std::function<void(const std::string& stage, const std::string& detail, bool milestone)> progress;

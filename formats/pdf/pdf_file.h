@@ -13,7 +13,8 @@ namespace formats::pdf {
 
 class PdfFile {
 public:
-    explicit PdfFile(std::ostream& out);
+    // version: the header's, "1.4" unless a standard asks for another.
+    explicit PdfFile(std::ostream& out, const std::string& version = "1.4");
 
     // A number for an object to be written later.
     int reserve();
@@ -22,8 +23,13 @@ public:
     // Writes a stream object with its dictionary entries (without Length
     // and Filter) and data already compressed with Flate.
     void write_stream(int number, const std::string& dictionary_entries, std::string_view deflated);
-    // The cross-reference table and the trailer naming the catalog.
-    void finish(int catalog);
+    // A stream object stored as it is (metadata, which must stay readable).
+    void write_plain_stream(int number, const std::string& dictionary_entries, std::string_view data);
+    // The cross-reference table and the trailer naming the catalog, with
+    // further trailer entries (/Info, /ID).
+    void finish(int catalog, const std::string& trailer_entries = "");
+    // The bytes written so far.
+    std::uint64_t size() const { return offset_; }
 
 private:
     void put(std::string_view text);
