@@ -1,5 +1,7 @@
 #include "cli/plate_job.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -80,16 +82,27 @@ std::string plate_title(const formats::PlateReport& report, const std::filesyste
     return label.filename().string();
 }
 
-// When the plate is made: SOURCE_DATE_EPOCH when set (reproducible
-// builds), else now.
-std::time_t made_at()
+// The date the PDF gives the plate: SOURCE_DATE_EPOCH when set, else the
+// last change of what the plate is made from (the label file and the
+// settings file), so that the same job makes the same bytes.
+std::time_t made_at(const Options& options)
 {
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
         char* end = nullptr;
         const long long seconds = std::strtoll(epoch, &end, 10);
         if (end != epoch && *end == '\0' && seconds >= 0) return static_cast<std::time_t>(seconds);
     }
-    return std::time(nullptr);
+    std::time_t latest = 0;
+    for (const auto* file : {&options.label, options.settings ? &*options.settings : nullptr}) {
+        std::error_code error;
+        if (!file) continue;
+        const auto changed = std::filesystem::last_write_time(*file, error);
+        if (error) continue;
+        const auto system = std::chrono::file_clock::to_sys(changed);
+        latest = std::max(latest, std::chrono::system_clock::to_time_t(
+                                      std::chrono::time_point_cast<std::chrono::system_clock::duration>(system)));
+    }
+    return latest ? latest : std::time(nullptr);
 }
 
 // Every output written beside its target, each as it is made, then all
@@ -447,7 +460,7 @@ private:
         made.pdf.info.title = plate_title(report_, options_.label);
         made.pdf.info.creator = "tessarion " TESSARION_VERSION;
         made.pdf.info.producer = "Tessarion " TESSARION_VERSION;
-        made.pdf.info.made = made_at();
+        made.pdf.info.made = made_at(options_);
         made.pdf.warn = [this](const std::string& text) { out_.warning(text); };
         made.separations.picture.color = color_;
         made.separations.overprint = made.pdf.overprint;
