@@ -295,7 +295,9 @@ double write_separation(Document& document, const HostRect& frame, const std::st
             gray[static_cast<std::size_t>(y) * width + x] = static_cast<png_byte>(255 - a);
         }
     write_gray_png(gray, width, height, out);
-    return 100 * total / (255.0 * width * height);
+    // Of the frame's own area: the last row and column of pixels are only
+    // partly the plate's.
+    return 100 * total / (255.0 * w_pt * h_pt * scale * scale);
 }
 
 } // namespace formats

@@ -47,12 +47,12 @@ const nlohmann::json& deref(const nlohmann::json& objects, const nlohmann::json&
     return objects.at(reference.get<std::string>());
 }
 
-bool tiffsep(const std::filesystem::path& pdf, const std::filesystem::path& folder, int dpi)
+bool tiffsep(const std::filesystem::path& pdf, const std::filesystem::path& folder, int dpi, int downscale)
 {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    return run("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=tiffsep -r" + std::to_string(dpi) +
-               " -sCompression=none -sOutputFile='" + (folder / "p.tif").string() + "' '" + pdf.string() + "'") == 0;
+    return run("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=tiffsep -r" + std::to_string(dpi * downscale) +
+               " -dDownScaleFactor=" + std::to_string(downscale) + " -sCompression=none -sOutputFile='" + (folder / "p.tif").string() + "' '" + pdf.string() + "'") == 0;
 }
 
 Gray tiffsep_plate(const std::filesystem::path& folder, const std::string& ink)
@@ -73,9 +73,9 @@ std::map<std::string, double> tiffsep_true_coverage(const std::filesystem::path&
                                                     const std::vector<std::string>& inks, int dpi)
 {
     std::map<std::string, double> coarse, out;
-    if (!tiffsep(pdf, folder, dpi)) return {};
+    if (!tiffsep(pdf, folder, dpi, 4)) return {};
     for (const auto& ink : inks) coarse[ink] = coverage(tiffsep_plate(folder, ink));
-    if (!tiffsep(pdf, folder, 2 * dpi)) return {};
+    if (!tiffsep(pdf, folder, dpi, 8)) return {};
     for (const auto& ink : inks) {
         const double fine = coverage(tiffsep_plate(folder, ink));
         out[ink] = fine < 0 || coarse[ink] < 0 ? -1 : 2 * fine - coarse[ink];

@@ -27,8 +27,10 @@ nlohmann::json qpdf_objects(const std::filesystem::path& pdf);
 const nlohmann::json& deref(const nlohmann::json& objects, const nlohmann::json& reference);
 
 // Ghostscript's tiffsep plates of a one-page PDF at dpi, written as
-// folder/p(INK).tif; false when Ghostscript fails.
-bool tiffsep(const std::filesystem::path& pdf, const std::filesystem::path& folder, int dpi);
+// folder/p(INK).tif; false when Ghostscript fails.  With a downscale, the
+// plates are rendered that many times finer and each pixel is the mean of
+// its block (tiffsep's DownScaleFactor).
+bool tiffsep(const std::filesystem::path& pdf, const std::filesystem::path& folder, int dpi, int downscale = 1);
 Gray tiffsep_plate(const std::filesystem::path& folder, const std::string& ink);
 
 // The share of the picture's area the ink covers, in percent at full ink
@@ -37,7 +39,8 @@ double coverage(const Gray& plate);
 
 // tiffsep inks every pixel a shape touches, so its coverage runs over the
 // true area by an amount that halves as the resolution doubles: the area
-// itself is 2 c(2r) - c(r) (Richardson's extrapolation), in percent.
+// itself is 2 c(2r) - c(r) (Richardson's extrapolation), in percent, with
+// r four times dpi (plates rendered at 4 and 8 times dpi, downscaled to dpi).
 // By ink; empty when Ghostscript fails, -1 for an ink it made no plate of.
 std::map<std::string, double> tiffsep_true_coverage(const std::filesystem::path& pdf,
                                                     const std::filesystem::path& folder,

@@ -1,5 +1,5 @@
 // The separation preview against Ghostscript's separation device on our
-// PDF: the same inks, and each ink's coverage within 0.15 % of the plate.
+// PDF: the same inks, and each ink's coverage within 0.1 % of the plate.
 // tiffsep inks every pixel a shape touches, so its coverage is taken at
 // the area itself, extrapolated from two resolutions (plate_checks.h).
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ TEST(Separations, EachInkAsGhostscriptSeparatesOurPdf)
 
     const auto folder = formats_test::scratch_folder("separations");
     formats::write_pdf_file(document, folder / "plate.pdf");
-    const auto theirs = formats_test::tiffsep_true_coverage(folder / "plate.pdf", folder / "gs", inks, 144);
+    const auto theirs = formats_test::tiffsep_true_coverage(folder / "plate.pdf", folder / "gs", inks, 72);
     ASSERT_FALSE(theirs.empty());
     // Ghostscript makes a plate of no other ink.
     std::set<std::string> plates;
@@ -63,12 +63,15 @@ TEST(Separations, EachInkAsGhostscriptSeparatesOurPdf)
             std::ofstream out(file, std::ios::binary);
             ours = formats::write_separation(document, frame, ink, out);
         }
-        EXPECT_NEAR(ours, theirs.at(ink), 0.15) << ink;
+        EXPECT_NEAR(ours, theirs.at(ink), 0.1) << ink;
         // The file is the plate the coverage was measured on.
         const auto picture = formats_test::read_png(file);
         formats_test::Gray gray{picture.width, picture.height, {}};
         for (uint32_t p : picture.pixels) gray.pixels.push_back(static_cast<uint8_t>(p & 0xFF));
-        EXPECT_NEAR(formats_test::coverage(gray), ours, 0.01) << ink;
+        // (over its whole pixels, of which the last row and column are only
+        // partly the frame's)
+        const double frame_area = (frame.right - frame.left) * (frame.top - frame.bottom);
+        EXPECT_NEAR(formats_test::coverage(gray) * gray.width * gray.height / frame_area, ours, 0.01) << ink;
     }
 }
 

@@ -1,0 +1,125 @@
+// The command's prepress options: the separation preview of the example
+// plate against Ghostscript's separations of the command's own PDF, the
+// PDF/X the command claims or refuses, and the options' wrong values.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "command_run.h"
+#include "plate_checks.h"
+
+namespace {
+
+const std::string kExamples = TESSARION_EXAMPLES;
+
+// The job's own marks without text: the colors list and the job line off.
+const std::vector<std::string> kNoText = {"--set", "ColorsList=Off", "--set", "LabelSide=Off"};
+
+std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+TEST(CommandPrepress, TheExamplePlatesSeparationsAreGhostscriptsOfItsPdf)
+{
+    cli_test::CommandRun run("prepress-example");
+    std::filesystem::create_directories(run.file("seps"));
+    const auto result = run.run({kExamples + "/orchard-label.svg", "--settings", kExamples + "/orchard-job.klw",
+                                 "--fresh", "-o", "plate.pdf", "-o", "plate.json", "--separations", "seps"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    // The job line is set in Helvetica, not embedded yet: plain PDF, said so.
+    EXPECT_NE(result.err.find("warning: not PDF/X-4: the plate's text is set in Helvetica"), std::string::npos)
+        << result.err;
+
+    const auto plate = run.json("plate.json");
+    std::vector<std::string> inks;
+    for (const auto& separation : plate.at("separations")) {
+        const std::string ink = separation.at("ink");
+        inks.push_back(ink);
+        EXPECT_TRUE(std::filesystem::exists(run.folder() / separation.at("file").get<std::string>())) << ink;
+        // Printed as it is in the JSON.
+        EXPECT_TRUE(std::regex_search(result.out, std::regex("ink " + ink + ": [0-9.]+ % of the plate"))) << ink;
+    }
+    const auto theirs = formats_test::tiffsep_true_coverage(run.file("plate.pdf"), run.file("gs"), inks, 72);
+    ASSERT_FALSE(theirs.empty());
+    std::set<std::string> plates;
+    for (const auto& entry : std::filesystem::directory_iterator(run.file("gs"))) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("p(", 0) == 0) plates.insert(name.substr(2, name.size() - 7));
+    }
+    EXPECT_EQ(plates, std::set<std::string>(inks.begin(), inks.end()));
+    for (const auto& separation : plate.at("separations"))
+        EXPECT_NEAR(separation.at("coverage").get<double>(), theirs.at(separation.at("ink")), 0.1)
+            << separation.at("ink");
+}
+
+TEST(CommandPrepress, PdfxAsAskedOrRefused)
+{
+    cli_test::CommandRun run("prepress-pdfx");
+    run.write("label.svg", cli_test::small_label());
+    // The label's own word is text too: a label of shapes alone.
+    run.write("shapes.svg", std::regex_replace(cli_test::small_label(), std::regex("<text[^\n]*</text>"), ""));
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        int status;
+        const char* err;     // in stderr
+        const char* version; // the Info's GTS_PDFXVersion, "" for none, null: no file
+    };
+    const Case kCases[] = {
+        {"X-4 by default", with({"shapes.svg", "-o", "p.pdf"}, kNoText), 0, "", "PDF/X-4"},
+        {"X-1a asked", with({"shapes.svg", "-o", "p.pdf", "--pdfx", "1a"}, kNoText), 0, "", "PDF/X-1a:2003"},
+        {"plain asked", with({"shapes.svg", "-o", "p.pdf", "--pdfx", "none"}, kNoText), 0, "", ""},
+        {"text makes the default plain", {"label.svg", "-o", "p.pdf"}, 0, "warning: not PDF/X-4", ""},
+        {"text refuses X-4 asked for", {"label.svg", "-o", "p.pdf", "--pdfx", "4"}, 1, "cannot write PDF/X-4", nullptr},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(run.file("p.pdf"));
+        const auto result = run.run(with(c.arguments, {"--fresh"}));
+        EXPECT_EQ(result.status, c.status) << result.err;
+        EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+        if (!c.version) {
+            EXPECT_FALSE(std::filesystem::exists(run.file("p.pdf")));
+            continue;
+        }
+        const auto objects = formats_test::qpdf_objects(run.file("p.pdf"));
+        const auto& info = formats_test::deref(objects, objects.at("trailer").at("/Info"));
+        if (!*c.version) EXPECT_FALSE(info.contains("/GTS_PDFXVersion"));
+        else EXPECT_EQ(info.value("/GTS_PDFXVersion", ""), std::string("u:") + c.version);
+        // The job line is the title.
+        EXPECT_EQ(info.at("/Title").get<std::string>().rfind("u:", 0), 0u);
+    }
+}
+
+TEST(CommandPrepress, WrongPrepressValuesAreRefusedBeforeAnythingIsWritten)
+{
+    cli_test::CommandRun run("prepress-wrong");
+    run.write("label.svg", cli_test::small_label());
+    run.write("text.icc", "no profile");
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        const char* err;
+    };
+    const Case kCases[] = {
+        {{"--pdfx", "3"}, 2, "--pdfx 3: use 4 (PDF/X-4), 1a (PDF/X-1a:2003) or none"},
+        {{"--intent", "vivid"}, 2, "--intent vivid: use perceptual, relative, saturation or absolute"},
+        {{"--overprint-black=yes"}, 2, "--overprint-black takes no value"},
+        {{"--output-profile", "missing.icc"}, 2, "missing.icc: cannot read the output profile"},
+        {{"--output-profile", "text.icc"}, 2, "text.icc: not an ICC profile"},
+        {{"--output-profile", "/usr/share/color/icc/ghostscript/srgb.icc"}, 2, "must be a CMYK profile"},
+        {{"--separations", "nowhere"}, 1, "--separations nowhere: no such folder"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.arguments.front());
+        const auto result = run.run(with({"label.svg", "--fresh", "-o", "p.pdf"}, c.arguments));
+        EXPECT_EQ(result.status, c.status) << result.err;
+        EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(run.file("p.pdf")));
+    }
+}
