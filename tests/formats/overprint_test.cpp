@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "formats/format_error.h"
 #include "formats/out/plate_frame.h"
 #include "formats/pdf_writer.h"
 #include "formats/separations_writer.h"
+#include "formats/out/text_access.h"
+#include "formats/svg_reader.h"
+#include "formats/svg_writer.h"
 #include "plate_checks.h"
 #include "svg_fixture.h"
 
@@ -140,4 +144,30 @@ TEST(Overprint, TheReaderTakesWhichPaintsOverprint)
                   std::string::npos)
             << e.what();
     }
+}
+
+TEST(Overprint, TheSvgPlateReadsBackWithItsOverprint)
+{
+    formats::LabelFile label = formats_test::read(R"svg(
+<rect x="10" y="10" width="20" height="20" fill="#f00" stroke="#00f" tessarion:overprint="fill"/>
+<rect x="40" y="10" width="20" height="20" fill="#f00" stroke="#00f" tessarion:overprint="stroke"/>
+<rect x="70" y="10" width="20" height="20" fill="#f00" stroke="#00f" tessarion:overprint="both"/>
+<rect x="10" y="40" width="20" height="20" fill="#f00" stroke="#00f"/>
+<text x="10" y="90" font-size="12" fill="device-cmyk(0 0 0 1)" tessarion:overprint="fill">Job</text>)svg");
+    std::ostringstream out;
+    formats::write_svg(*label.document, out);
+    formats::LabelFile again = formats::read_svg(out.str(), "plate.svg");
+    const simhost::Art* before = label.document->layers().front()->root->first_child;
+    const simhost::Art* after = again.document->layers().front()->root->first_child;
+    for (int n = 0; n < 4; ++n, before = before->next, after = after->next) {
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->style.fill.overprint, before->style.fill.overprint) << n;
+        EXPECT_EQ(after->style.stroke.overprint, before->style.stroke.overprint) << n;
+    }
+    // The text's run keeps it too.
+    ASSERT_NE(after, nullptr);
+    ASSERT_EQ(after->type, kHostTextArt);
+    const formats::TextView text = formats::text_view(*after);
+    ASSERT_FALSE(text.runs.empty());
+    EXPECT_TRUE(text.runs.front().style.fill.overprint);
 }
