@@ -170,6 +170,48 @@ std::string deflated(const std::string& data)
     return out;
 }
 
+// The properties PDF/X asks for that the schemas XMP readers of the PDF/A
+// family know do not define (pdf:Trapped came after the Adobe PDF schema
+// they know; the PDF/X identification schemas are not among them), each
+// described by an extension schema, as those readers ask.
+std::string extension_schemas(PdfxLevel claimed)
+{
+    struct Schema {
+        const char* name;
+        const char* uri;
+        const char* prefix;
+        const char* property;
+        const char* description;
+    };
+    std::vector<Schema> schemas = {{"Adobe PDF Schema", "http://ns.adobe.com/pdf/1.3/", "pdf", "Trapped",
+                                    "Whether the document has been trapped"}};
+    if (claimed == PdfxLevel::x4)
+        schemas.push_back({"PDF/X ID Schema", "http://www.npes.org/pdfx/ns/id/", "pdfxid", "GTS_PDFXVersion",
+                           "The PDF/X version the file conforms to"});
+    if (claimed == PdfxLevel::x1a)
+        schemas.push_back({"PDF/X Schema", "http://ns.adobe.com/pdfx/1.3/", "pdfx", "GTS_PDFXVersion",
+                           "The PDF/X version the file conforms to"});
+    std::string x = "  <rdf:Description rdf:about=\"\"\n"
+                    "    xmlns:pdfaExtension=\"http://www.aiim.org/pdfa/ns/extension/\"\n"
+                    "    xmlns:pdfaSchema=\"http://www.aiim.org/pdfa/ns/schema#\"\n"
+                    "    xmlns:pdfaProperty=\"http://www.aiim.org/pdfa/ns/property#\">\n"
+                    "   <pdfaExtension:schemas><rdf:Bag>\n";
+    for (const Schema& schema : schemas) {
+        x += "    <rdf:li rdf:parseType=\"Resource\">\n";
+        x += std::string("     <pdfaSchema:schema>") + schema.name + "</pdfaSchema:schema>\n";
+        x += std::string("     <pdfaSchema:namespaceURI>") + schema.uri + "</pdfaSchema:namespaceURI>\n";
+        x += std::string("     <pdfaSchema:prefix>") + schema.prefix + "</pdfaSchema:prefix>\n";
+        x += "     <pdfaSchema:property><rdf:Seq><rdf:li rdf:parseType=\"Resource\">\n";
+        x += std::string("      <pdfaProperty:name>") + schema.property + "</pdfaProperty:name>\n";
+        x += "      <pdfaProperty:valueType>Text</pdfaProperty:valueType>\n";
+        x += "      <pdfaProperty:category>internal</pdfaProperty:category>\n";
+        x += std::string("      <pdfaProperty:description>") + schema.description + "</pdfaProperty:description>\n";
+        x += "     </rdf:li></rdf:Seq></pdfaSchema:property>\n";
+        x += "    </rdf:li>\n";
+    }
+    return x + "   </rdf:Bag></pdfaExtension:schemas>\n  </rdf:Description>\n";
+}
+
 std::string xmp_packet(PdfxLevel claimed, const DocumentInfo& info, const std::string& document_id,
                        const std::string& instance_id)
 {
@@ -181,9 +223,10 @@ std::string xmp_packet(PdfxLevel claimed, const DocumentInfo& info, const std::s
                     "    xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
                     "    xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
                     "    xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\"\n"
-                    "    xmlns:xmpMM=\"http://ns.adobe.com/xap/1.0/mm/\"\n"
-                    "    xmlns:pdfxid=\"http://www.npes.org/pdfx/ns/id/\"\n"
-                    "    xmlns:pdfx=\"http://ns.adobe.com/pdfx/1.3/\">\n"
+                    "    xmlns:xmpMM=\"http://ns.adobe.com/xap/1.0/mm/\"" +
+                    std::string(claimed == PdfxLevel::x4 ? "\n    xmlns:pdfxid=\"http://www.npes.org/pdfx/ns/id/\"" : "") +
+                    (claimed == PdfxLevel::x1a ? "\n    xmlns:pdfx=\"http://ns.adobe.com/pdfx/1.3/\"" : "") +
+                    ">\n"
                     "   <dc:format>application/pdf</dc:format>\n"
                     "   <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" +
                     xml_text(info.title) + "</rdf:li></rdf:Alt></dc:title>\n";
@@ -201,7 +244,9 @@ std::string xmp_packet(PdfxLevel claimed, const DocumentInfo& info, const std::s
     if (claimed == PdfxLevel::x1a) {
         x += "   <pdfx:GTS_PDFXVersion>PDF/X-1a:2003</pdfx:GTS_PDFXVersion>\n";
     }
-    x += "  </rdf:Description>\n </rdf:RDF>\n</x:xmpmeta>\n";
+    x += "  </rdf:Description>\n";
+    x += extension_schemas(claimed);
+    x += " </rdf:RDF>\n</x:xmpmeta>\n";
     // Room for an editor to change the metadata in place.
     x += std::string(20, ' ') + "\n<?xpacket end=\"w\"?>";
     return x;
