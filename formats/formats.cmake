@@ -9,9 +9,10 @@ target_link_libraries(formats PUBLIC PkgConfig::LIBXML2 PkgConfig::CAIRO PkgConf
 # libdeflate compresses the PDF's content streams.
 pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 target_link_libraries(formats PUBLIC PkgConfig::LIBDEFLATE)
+# Placed images: PNG through libpng, JPEG through libjpeg.
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)
+target_link_libraries(formats PUBLIC PkgConfig::LIBPNG PkgConfig::LIBJPEG)
 # Little CMS converts RGB art into the press's CMYK through its profile.
 pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
 target_link_libraries(formats PUBLIC PkgConfig::LCMS2)
-# libpng writes the separations as 8-bit gray.
-pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
-target_link_libraries(formats PUBLIC PkgConfig::LIBPNG)

@@ -46,7 +46,7 @@ void PdfFile::write_stream(int number, const std::string& entries, std::string_v
     put("\nendstream\nendobj\n");
 }
 
-void PdfFile::write_plain_stream(int number, const std::string& entries, std::string_view data)
+void PdfFile::write_encoded_stream(int number, const std::string& entries, std::string_view data)
 {
     start_object(number);
     put("<< " + entries + " /Length " + std::to_string(data.size()) + " >>\nstream\n");

@@ -23,8 +23,10 @@ public:
     // Writes a stream object with its dictionary entries (without Length
     // and Filter) and data already compressed with Flate.
     void write_stream(int number, const std::string& dictionary_entries, std::string_view deflated);
-    // A stream object stored as it is (metadata, which must stay readable).
-    void write_plain_stream(int number, const std::string& dictionary_entries, std::string_view data);
+    // Writes a stream object whose entries name its own filter (a JPEG's
+    // DCTDecode), or none (metadata, which must stay readable), with its
+    // data as it is.
+    void write_encoded_stream(int number, const std::string& dictionary_entries, std::string_view data);
     // The cross-reference table and the trailer naming the catalog, with
     // further trailer entries (/Info, /ID).
     void finish(int catalog, const std::string& trailer_entries = "");

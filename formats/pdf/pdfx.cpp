@@ -323,7 +323,7 @@ Identification write_identification(PdfFile& file, PdfxLevel claimed, const Page
         out.catalog_entries += " /OutputIntents [" + ref(intent) + "]";
     }
     const int metadata = file.reserve();
-    file.write_plain_stream(metadata, "/Type /Metadata /Subtype /XML",
+    file.write_encoded_stream(metadata, "/Type /Metadata /Subtype /XML",
                             xmp_packet(claimed, info, uuid(id), uuid(hex128(id))));
     out.catalog_entries += " /Metadata " + ref(metadata);
 
