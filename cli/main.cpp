@@ -59,9 +59,6 @@ int main(int argc, char** argv)
         out.error = [&](const std::string& text) { print([&] { std::fprintf(stderr, "tessarion: %s\n", text.c_str()); }); };
         out.warning = [&](const std::string& text) { print([&] { std::fprintf(stderr, "%s\n", text.c_str()); }); };
         out.usage_error = [&](const std::string& text) { print([&] { print_usage_error(text); }); };
-        out.warning = [&](const std::string& text) {
-            print([&] { std::fprintf(stderr, "tessarion: warning: %s\n", text.c_str()); });
-        };
         out.job = silent;
         out.note = silent;
         if (!options.quiet) {

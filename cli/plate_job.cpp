@@ -480,7 +480,7 @@ private:
         made.pdf.info.creator = "tessarion " TESSARION_VERSION;
         made.pdf.info.producer = "Tessarion " TESSARION_VERSION;
         made.pdf.info.made = made_at(options_);
-        made.pdf.warn = [this](const std::string& text) { out_.warning(text); };
+        made.pdf.warn = [this](const std::string& text) { out_.warning("tessarion: warning: " + text); };
         made.separations.picture.color = color_;
         made.separations.overprint = made.pdf.overprint;
         return made;

@@ -15,15 +15,14 @@ namespace tessarion_cli {
 // has come (left empty: nothing is told; cli/progress_line.h shows it).
 struct JobOutput {
     std::function<void(const std::string&)> alert;
-    // "FILE:LINE: <path id=…>: what the plate prints otherwise or leaves out"
+    // "FILE:LINE: <path id=…>: what the plate prints otherwise or leaves out";
+    // also a plate written otherwise than asked, and why (plain PDF where
+    // PDF/X was only the default).
     std::function<void(const std::string&)> warning;
     std::function<void(const std::string&)> error;
     std::function<void(const std::string&)> usage_error;
     std::function<void(const std::string&)> job;
     std::function<void(const std::string&)> note;
-    // What was made otherwise than asked, and why (a plate written as plain
-    // PDF where PDF/X was the default); the run still succeeds.
-    std::function<void(const std::string&)> warning;
     // The stage of the run, how far along it is, and whether this is a
     // milestone (a stage begun, a file finished) or a step between.
     std::function<void(const std::string& stage, const std::string& detail, bool milestone)> progress;
