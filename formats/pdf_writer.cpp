@@ -80,7 +80,9 @@ public:
         // UserUnit is PDF 1.6's: the catalog raises the header's version.
         const std::string version =
             page.user_unit != 1 && header_version(options_.pdfx.level) < "1.6" ? " /Version /1.6" : "";
-        const PageFacts facts{graphics_states_.transparency(), unembedded_fonts_, page.user_unit, options_.color.get()};
+        PageFacts facts{graphics_states_.transparency() || images_.soft_masks(), unembedded_fonts_, page.user_unit,
+                        options_.color.get()};
+        facts.device_rgb = images_.device_rgb();
         const PdfxLevel claimed = claimed_level(options_.pdfx, facts, options_.warn);
         const Identification identification = write_identification(file_, claimed, facts, options_.info);
         file_.write_object(catalog_, "<< /Type /Catalog /Pages " + ref(pages_) + version +
@@ -323,7 +325,7 @@ private:
     const int catalog_, pages_, page_;
     ChunkedContent content_;
     const int font_;
-    PdfImages images_{file_};
+    PdfImages images_{file_, options_.color.get()};
     GraphicsState state_;
     std::vector<GraphicsState> saved_;
     std::map<std::string, ColorSpace> color_spaces_;

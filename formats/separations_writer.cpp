@@ -10,6 +10,7 @@
 #include <set>
 
 #include "formats/format_error.h"
+#include "formats/out/color_management.h"
 #include "formats/out/plate_walk.h"
 #include "formats/out/preview_font.h"
 #include "formats/out/text_access.h"
@@ -62,8 +63,9 @@ struct InkOnPlate {
 
 class SeparationRenderer : public PlateVisitor {
 public:
-    SeparationRenderer(cairo_t* cr, const PreviewFont& font, const std::string& ink, const OverprintRule& rule)
-        : cr_(cr), font_(font), ink_(ink), rule_(rule)
+    SeparationRenderer(cairo_t* cr, const PreviewFont& font, const std::string& ink, const OverprintRule& rule,
+                       const ColorManagement* managed)
+        : cr_(cr), font_(font), ink_(ink), rule_(rule), managed_(managed)
     {
         for (int i = 0; i < 4; ++i)
             if (ink == kProcessInks[i]) process_ = i;
@@ -119,9 +121,90 @@ public:
         cairo_restore(cr_);
     }
 
-    void placed(const PlatePlaced&) override {} // not drawn on the plate (formats/README.md)
+    // The image's share of this plate, knocking out what lies under it
+    // (through its alpha, when it has one).
+    void placed(const PlatePlaced& placed) override
+    {
+        if (!placed.image.image) return;
+        const simhost::PlacedImage& image = *placed.image.image;
+        std::unique_ptr<cairo_surface_t, SurfaceDeleter> ink(plate_of(image, false));
+        if (!ink) return;
+        std::unique_ptr<cairo_surface_t, SurfaceDeleter> alpha(image.has_alpha ? plate_of(image, true) : nullptr);
+        cairo_save(cr_);
+        const HostMatrix& m = placed.image.matrix;
+        cairo_matrix_t matrix;
+        cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
+        cairo_transform(cr_, &matrix);
+        cairo_matrix_init(&matrix, 1.0 / image.width, 0, 0, -1.0 / image.height, 0, 1);
+        cairo_transform(cr_, &matrix);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+        // Each image pixel a square of its own, as a RIP prints an image
+        // that does not ask to be interpolated.
+        cairo_set_source_surface(cr_, ink.get(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+        cairo_rectangle(cr_, 0, 0, image.width, image.height);
+        if (alpha) {
+            cairo_clip(cr_);
+            cairo_pattern_t* mask = cairo_pattern_create_for_surface(alpha.get());
+            cairo_pattern_set_filter(mask, CAIRO_FILTER_NEAREST);
+            cairo_mask(cr_, mask);
+            cairo_pattern_destroy(mask);
+        } else {
+            cairo_fill(cr_);
+        }
+        cairo_restore(cr_);
+    }
 
 private:
+    // The image's amount of this plate's ink at each pixel (or its alpha)
+    // as an A8 surface; null when it cannot be made.
+    cairo_surface_t* plate_of(const simhost::PlacedImage& image, bool alpha) const
+    {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, image.width, image.height);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            return nullptr;
+        }
+        cairo_surface_flush(surface);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const int per_pixel = image.samples_per_pixel(), colors = image.color_samples();
+        std::vector<uint8_t> cmyk(4 * static_cast<std::size_t>(image.width));
+        for (int y = 0; y < image.height; ++y) {
+            const uint8_t* row = image.samples.data() + static_cast<std::size_t>(y) * image.width * per_pixel;
+            unsigned char* out = data + static_cast<std::size_t>(y) * stride;
+            if (alpha) {
+                for (int x = 0; x < image.width; ++x) out[x] = row[x * per_pixel + colors];
+                continue;
+            }
+            for (int x = 0; x < image.width; ++x) {
+                const uint8_t* p = row + x * per_pixel;
+                uint8_t* c = &cmyk[4 * static_cast<std::size_t>(x)];
+                switch (image.colors) {
+                case simhost::PlacedImage::Colors::gray: c[0] = c[1] = c[2] = 0, c[3] = 255 - p[0]; break;
+                case simhost::PlacedImage::Colors::cmyk:
+                    for (int k = 0; k < 4; ++k) c[k] = image.inverted_cmyk ? 255 - p[k] : p[k];
+                    break;
+                case simhost::PlacedImage::Colors::rgb:
+                    if (managed_) {
+                        managed_->cmyk_pixels_of_rgb(p, c, 1);
+                    } else {
+                        // The plain rule, as the PDF's DeviceRGB is read without a profile.
+                        const int k = 255 - std::max({p[0], p[1], p[2]});
+                        for (int i = 0; i < 3; ++i)
+                            c[i] = static_cast<uint8_t>(k >= 255 ? 0 : std::lround(255.0 * (255 - p[i] - k) / (255 - k)));
+                        c[3] = static_cast<uint8_t>(k);
+                    }
+                    break;
+                }
+            }
+            for (int x = 0; x < image.width; ++x) out[x] = process_ >= 0 ? cmyk[4 * static_cast<std::size_t>(x) + process_] : 0;
+        }
+        cairo_surface_mark_dirty(surface);
+        return surface;
+    }
+
     InkOnPlate on_plate(const Paint& paint, bool overprints) const
     {
         const Ink& ink = paint.ink;
@@ -199,6 +282,7 @@ private:
     const PreviewFont& font_;
     const std::string& ink_;
     const OverprintRule& rule_;
+    const ColorManagement* managed_;
     int process_ = -1; // 0..3 for cyan .. black; -1 for a spot plate
 };
 
@@ -279,7 +363,7 @@ double write_separation(Document& document, const HostRect& frame, const std::st
         cairo_scale(cr.get(), scale, -scale);
         cairo_translate(cr.get(), -frame.left, -frame.top);
         PreviewFont font;
-        SeparationRenderer renderer(cr.get(), font, ink, options.overprint);
+        SeparationRenderer renderer(cr.get(), font, ink, options.overprint, options.picture.color.get());
         walk_plate(document, renderer, PlateScope::printing, options.picture.color.get());
         cr.reset();
     }

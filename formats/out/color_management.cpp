@@ -84,7 +84,9 @@ std::shared_ptr<const ColorManagement> ColorManagement::load(const std::filesyst
                                            static_cast<cmsUInt32Number>(intent), cmsFLAGS_NOCACHE);
     managed->to_rgb_ = cmsCreateTransform(cmyk.get(), TYPE_CMYK_DBL, srgb.get(), TYPE_RGB_DBL,
                                           INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
-    if (!managed->to_cmyk_ || !managed->to_rgb_)
+    managed->pixels_to_cmyk_ = cmsCreateTransform(srgb.get(), TYPE_RGB_8, cmyk.get(), TYPE_CMYK_8,
+                                                  static_cast<cmsUInt32Number>(intent), 0);
+    if (!managed->to_cmyk_ || !managed->to_rgb_ || !managed->pixels_to_cmyk_)
         throw FormatError(file.string() + ": the output profile cannot convert with the " + rendering_intent_name(intent) +
                           " intent");
     return managed;
@@ -94,6 +96,12 @@ ColorManagement::~ColorManagement()
 {
     if (to_cmyk_) cmsDeleteTransform(to_cmyk_);
     if (to_rgb_) cmsDeleteTransform(to_rgb_);
+    if (pixels_to_cmyk_) cmsDeleteTransform(pixels_to_cmyk_);
+}
+
+void ColorManagement::cmyk_pixels_of_rgb(const uint8_t* rgb, uint8_t* cmyk, std::size_t count) const
+{
+    cmsDoTransform(pixels_to_cmyk_, rgb, cmyk, static_cast<cmsUInt32Number>(count));
 }
 
 HostFourComponents ColorManagement::cmyk_of_rgb(double r, double g, double b) const

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -41,6 +43,10 @@ public:
     // is the screen's white).
     std::array<double, 3> rgb_of_cmyk(const HostFourComponents& cmyk) const;
 
+    // 8-bit sRGB samples (r g b, count pixels) into 8-bit CMYK (c m y k, 255
+    // full ink) with the intent: the pixels of an RGB image.
+    void cmyk_pixels_of_rgb(const uint8_t* rgb, uint8_t* cmyk, std::size_t count) const;
+
     const std::string& profile_bytes() const { return bytes_; }
     const std::string& description() const { return description_; }
     const std::filesystem::path& file() const { return file_; }
@@ -58,6 +64,7 @@ private:
     double version_ = 0;
     void* to_cmyk_ = nullptr; // cmsHTRANSFORM
     void* to_rgb_ = nullptr;
+    void* pixels_to_cmyk_ = nullptr;
     // A plate repeats its few colors many times: each is converted once.
     mutable std::map<std::array<float, 3>, HostFourComponents> cmyk_cache_;
     mutable std::map<std::array<float, 4>, std::array<double, 3>> rgb_cache_;

@@ -282,6 +282,9 @@ std::string nonconformance(PdfxLevel level, const PageFacts& facts)
     if (!facts.profile) return standard + " needs an output intent, and no output profile was given";
     if (level == PdfxLevel::x1a && facts.transparency)
         return "the plate has transparency, which " + standard + " forbids: write PDF/X-4 (--pdfx 4) instead";
+    if (facts.device_rgb)
+        return "the plate holds an RGB image left in DeviceRGB, which " + standard +
+               " forbids (with an output profile it is converted into the press's CMYK)";
     if (level == PdfxLevel::x1a && facts.profile->profile_version() >= 4)
         return "the output profile " + facts.profile->file().string() + " is an ICC version 4 profile, which " +
                standard + " (PDF 1.4) cannot hold: give a version 2 profile or write PDF/X-4";

@@ -47,6 +47,7 @@ struct PageFacts {
     std::vector<std::string> unembedded_fonts; // base font names
     double user_unit = 1;
     const ColorManagement* profile = nullptr; // the output intent's
+    bool device_rgb = false; // an image left in DeviceRGB
 };
 
 // The header's version for the level asked for.

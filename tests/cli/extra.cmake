@@ -11,3 +11,4 @@ target_link_libraries(test_${name} PRIVATE tessarion_cli)
 # the example plate too.
 target_sources(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/formats/plate_checks.cpp)
 target_compile_definitions(test_${name} PRIVATE TESSARION_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
+target_compile_definitions(test_${name} PRIVATE TESSARION_TEST_IMAGES="${CMAKE_SOURCE_DIR}/tests/formats/images")

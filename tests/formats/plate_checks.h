@@ -17,6 +17,8 @@ namespace formats_test {
 std::string slurp(const std::filesystem::path& file);
 // Writes the text into the file; answers the file.
 std::filesystem::path write_text(const std::filesystem::path& file, const std::string& text);
+// An image of tests/formats/images as an SVG image element's data: URL.
+std::string image_data_url(const std::string& file);
 // The command's standard output; empty when it fails.
 std::string output_of(const std::string& command);
 
