@@ -68,7 +68,7 @@ plug-in, driven as the host would drive it, and writes the plate.
                          the press's CMYK output profile: the PDF's output
                          intent, and what RGB art is converted through and
                          the previews are shown in (default: Ghostscript's
-                         )" "/usr/share/color/icc/ghostscript/default_cmyk.icc" R"()
+                         /usr/share/color/icc/ghostscript/default_cmyk.icc)
       --intent INTENT    the rendering intent RGB art is converted with:
                          perceptual, relative (the default), saturation,
                          absolute
