@@ -73,13 +73,19 @@ void write_output(simhost::Document& document, const HostRect& frame, const form
 }
 
 // The name the PDF's Info and metadata give the plate: the job line (the
-// Label the plug-in prints), else the label file's name.
+// Label the plug-in prints, unless its side is Off), else the label file's
+// name.
 std::string plate_title(const formats::PlateReport& report, const std::filesystem::path& label)
 {
-    for (const auto& [field, value] : report.params)
+    std::string line;
+    bool printed = true;
+    for (const auto& [field, value] : report.params) {
         if (field == "Label")
-            if (const auto* text = std::get_if<std::string>(&value); text && !text->empty()) return *text;
-    return label.filename().string();
+            if (const auto* text = std::get_if<std::string>(&value)) line = *text;
+        if (field == "LabelSide")
+            if (const auto* side = std::get_if<long long>(&value)) printed = *side != 0;
+    }
+    return printed && !line.empty() ? line : label.filename().string();
 }
 
 // The date the PDF gives the plate: SOURCE_DATE_EPOCH when set, else the

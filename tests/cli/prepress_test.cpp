@@ -69,13 +69,17 @@ TEST(CommandPrepress, PdfxAsAskedOrRefused)
         int status;
         const char* err;     // in stderr
         const char* version; // the Info's GTS_PDFXVersion, "" for none, null: no file
+        const char* title;   // the Info's
     };
     const Case kCases[] = {
-        {"X-4 by default", with({"shapes.svg", "-o", "p.pdf"}, kNoText), 0, "", "PDF/X-4"},
-        {"X-1a asked", with({"shapes.svg", "-o", "p.pdf", "--pdfx", "1a"}, kNoText), 0, "", "PDF/X-1a:2003"},
-        {"plain asked", with({"shapes.svg", "-o", "p.pdf", "--pdfx", "none"}, kNoText), 0, "", ""},
-        {"text makes the default plain", {"label.svg", "-o", "p.pdf"}, 0, "warning: not PDF/X-4", ""},
-        {"text refuses X-4 asked for", {"label.svg", "-o", "p.pdf", "--pdfx", "4"}, 1, "cannot write PDF/X-4", nullptr},
+        {"X-4 by default; no job line printed, no title from it",
+         with({"shapes.svg", "-o", "p.pdf", "--set", "Label=Job 7"}, kNoText), 0, "", "PDF/X-4", "shapes.svg"},
+        {"X-1a asked", with({"shapes.svg", "-o", "p.pdf", "--pdfx", "1a"}, kNoText), 0, "", "PDF/X-1a:2003", "shapes.svg"},
+        {"plain asked", with({"shapes.svg", "-o", "p.pdf", "--pdfx", "none"}, kNoText), 0, "", "", "shapes.svg"},
+        {"text makes the default plain", {"label.svg", "-o", "p.pdf", "--set", "Label=Job 7", "--set", "LabelSide=Bottom"}, 0, "warning: not PDF/X-4",
+         "", "Job 7"},
+        {"text refuses X-4 asked for", {"label.svg", "-o", "p.pdf", "--pdfx", "4"}, 1, "cannot write PDF/X-4", nullptr,
+         nullptr},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -91,8 +95,8 @@ TEST(CommandPrepress, PdfxAsAskedOrRefused)
         const auto& info = formats_test::deref(objects, objects.at("trailer").at("/Info"));
         if (!*c.version) EXPECT_FALSE(info.contains("/GTS_PDFXVersion"));
         else EXPECT_EQ(info.value("/GTS_PDFXVersion", ""), std::string("u:") + c.version);
-        // The job line is the title.
-        EXPECT_EQ(info.at("/Title").get<std::string>().rfind("u:", 0), 0u);
+        // The job line is the title; without one, the label file's name.
+        EXPECT_EQ(info.at("/Title"), std::string("u:") + c.title);
     }
 }
 
