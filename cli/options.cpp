@@ -83,6 +83,10 @@ plug-in, driven as the host would drive it, and writes the plate.
                          Magenta.png, Yellow.png, Black.png, then each spot
                          ink by its name), black where the ink prints, and
                          print each ink's coverage
+      --preview-colors proof|screen
+                         the PNG preview shows every ink as the press prints
+                         it, through the output profile (proof, the default),
+                         or the label's colors as a screen shows them (screen)
       --max-memory SIZE  the most the plate may take (512M, 2G); past it the
                          host refuses more art and the plug-in says so.
                          Without it: a quarter of the machine's memory, at
@@ -117,7 +121,7 @@ const std::vector<std::string_view> kOptionNames = {
     "--output", "--settings", "--set", "--save-settings", "--die", "--units", "--prefs", "--fresh",
     "--max-objects", "--quiet", "--strict", "--fields", "--help", "--version", "--repeat", "--k-factor",
     "--plate-thickness", "--backing", "--max-memory", "--pdfx", "--output-profile", "--intent",
-    "--overprint-black", "--separations"};
+    "--overprint-black", "--separations", "--preview-colors"};
 
 std::uint64_t object_count(const std::string& name, const std::string& text)
 {

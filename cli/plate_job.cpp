@@ -59,7 +59,8 @@ std::string code_text(HostErr code)
 // How the platemaker's outputs are made: the PDF and the pictures.
 struct PrepressOutputs {
     formats::PdfOptions pdf;
-    formats::SeparationOptions separations; // .picture: the preview's too
+    formats::PngOptions preview;
+    formats::SeparationOptions separations;
 };
 
 // Writes one output into its replacement, in the format its extension says.
@@ -69,7 +70,7 @@ void write_output(simhost::Document& document, const HostRect& frame, const form
     const std::string ext = file.extension().string();
     if (ext == ".pdf") formats::write_pdf(document, frame, out, prepress.pdf);
     else if (ext == ".svg") formats::write_svg(document, frame, out);
-    else if (ext == ".png") formats::write_png(document, frame, out, prepress.separations.picture);
+    else if (ext == ".png") formats::write_png(document, frame, out, prepress.preview);
     else if (ext == ".json") formats::write_json(document, report, out);
 }
 
@@ -489,6 +490,7 @@ private:
         made.pdf.info.producer = "Tessarion " TESSARION_VERSION;
         made.pdf.info.made = made_at(options_);
         made.pdf.warn = [this](const std::string& text) { out_.warning("tessarion: warning: " + text); };
+        if (asked.proof_preview) made.preview.color = color_;
         made.separations.picture.color = color_;
         made.separations.overprint = made.pdf.overprint;
         return made;

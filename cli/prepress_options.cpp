@@ -7,7 +7,7 @@ namespace tessarion_cli {
 bool is_prepress_option(std::string_view option)
 {
     return option == "--pdfx" || option == "--output-profile" || option == "--intent" ||
-           option == "--overprint-black" || option == "--separations";
+           option == "--overprint-black" || option == "--separations" || option == "--preview-colors";
 }
 
 bool prepress_option_takes_value(std::string_view option) { return option != "--overprint-black"; }
@@ -26,6 +26,10 @@ void set_prepress_option(PrepressOptions& prepress, std::string_view option, con
             throw UsageError("--intent " + value + ": use perceptual, relative, saturation or absolute");
     } else if (option == "--overprint-black") {
         prepress.overprint_black = true;
+    } else if (option == "--preview-colors") {
+        if (value != "proof" && value != "screen")
+            throw UsageError("--preview-colors " + value + ": use proof or screen");
+        prepress.proof_preview = value == "proof";
     } else if (option == "--separations") {
         if (value.empty()) throw UsageError("--separations needs a folder");
         prepress.separations = value;

@@ -18,10 +18,14 @@ struct PrepressOptions {
     std::filesystem::path output_profile = formats::kDefaultOutputProfile;
     formats::RenderingIntent intent = formats::RenderingIntent::relative_colorimetric;
     bool overprint_black = false;
+    // The PNG preview as the press prints it (through the output profile),
+    // or as the label's own colors show on screen.
+    bool proof_preview = true;
     std::optional<std::filesystem::path> separations; // the folder of one PNG per ink
 };
 
-// --pdfx, --output-profile, --intent, --overprint-black, --separations.
+// --pdfx, --output-profile, --intent, --overprint-black, --separations,
+// --preview-colors.
 bool is_prepress_option(std::string_view option);
 bool prepress_option_takes_value(std::string_view option);
 // Keeps the option's value; throws UsageError for one the option cannot take.

@@ -3,6 +3,7 @@
 // PDF/X the command claims or refuses, and the options' wrong values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -118,6 +119,7 @@ TEST(CommandPrepress, WrongPrepressValuesAreRefusedBeforeAnythingIsWritten)
         {{"--output-profile", "text.icc"}, 2, "text.icc: not an ICC profile"},
         {{"--output-profile", "/usr/share/color/icc/ghostscript/srgb.icc"}, 2, "must be a CMYK profile"},
         {{"--separations", "nowhere"}, 1, "--separations nowhere: no such folder"},
+        {{"--preview-colors", "vivid"}, 2, "--preview-colors vivid: use proof or screen"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.arguments.front());
@@ -125,5 +127,33 @@ TEST(CommandPrepress, WrongPrepressValuesAreRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(result.status, c.status) << result.err;
         EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
         EXPECT_FALSE(std::filesystem::exists(run.file("p.pdf")));
+    }
+}
+
+TEST(CommandPrepress, ThePreviewIsTheProofUnlessTheScreenIsAskedFor)
+{
+    cli_test::CommandRun run("prepress-preview");
+    // A green the default profile cannot print as a screen shows it.
+    run.write("label.svg", cli_test::small_label(R"svg(<rect x="60" y="30" width="10" height="10" fill="#00ff40"/>)svg"));
+    struct Case {
+        const char* colors;
+        bool as_on_screen;
+    };
+    for (const Case c : {Case{"screen", true}, Case{"proof", false}}) {
+        SCOPED_TRACE(c.colors);
+        const auto result = run.run(with({"label.svg", "--fresh", "-o", "p.png", "-o", "p.json", "--preview-colors", c.colors},
+                                         kNoText));
+        ASSERT_EQ(result.status, 0) << result.err;
+        const auto plate = run.json("p.json");
+        double left = 1e9, top = -1e9;
+        for (const auto& art : plate["document"]["layers"][0]["art"]) {
+            left = std::min(left, art["bounds"][0].get<double>());
+            top = std::max(top, art["bounds"][1].get<double>());
+        }
+        const auto png = formats_test::read_png(run.file("p.png"));
+        ASSERT_GT(png.width, 0);
+        // The rectangle's middle, (65, 35) in the file: page v 65.
+        const uint32_t pixel = png.at(static_cast<int>(65 - (left - 18)), static_cast<int>((top + 18) - 65));
+        EXPECT_EQ(pixel == 0x00FF40u, c.as_on_screen) << std::hex << pixel;
     }
 }
