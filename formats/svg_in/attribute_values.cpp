@@ -30,3 +30,12 @@ Affine own_transform(xmlNode* node, const Affine& ctm)
 }
 
 } // namespace formats::svg
+
+namespace formats::svg {
+
+Affine own_transform(xmlNode* node, const Style& style, const Affine& ctm)
+{
+    return style.transform ? ctm.after(*style.transform) : own_transform(node, ctm);
+}
+
+} // namespace formats::svg

@@ -69,7 +69,7 @@ void ElementReader::read_element(xmlNode* node, const Style& parent, const Affin
     const std::string_view name = local_name(node);
     if (makes_no_art(name)) return;
     const Style style = cascade_.style_of(node, parent);
-    const Affine ctm = own_transform(node, parent_ctm);
+    const Affine ctm = own_transform(node, style, parent_ctm);
     simhost::Art* clip_group = has_clip_path(style) ? &clipping_group(container, node) : nullptr;
     const Element element{node, style, ctm, container, clip_group, use_depth};
     const bool clip_applies = (this->*reader_for(name))(element);

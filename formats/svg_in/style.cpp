@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "formats/svg_in/css_transform.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/number_scanner.h"
 #include "formats/svg_in/white_space.h"
@@ -50,6 +51,7 @@ Style Style::inherited() const
     s.clip_path.clear();
     s.stop_color.clear();
     s.solid_color.clear();
+    s.transform.reset();
     return s;
 }
 
@@ -58,13 +60,8 @@ void Style::set(std::string_view name, std::string_view raw)
     const std::string_view value = trim(raw);
     if (value == "inherit") return; // the inherited value is already there
     if (name == "fill" || name == "stroke") {
-        auto paint = parse_paint(value);
-        if (!paint) return;
-        if (paint->kind == PaintValue::Kind::CurrentColor) {
-            paint->kind = PaintValue::Kind::Color;
-            paint->color = color;
-        }
-        (name == "fill" ? fill : stroke) = *paint;
+        // currentColor stays a keyword until the paint is used.
+        if (auto paint = parse_paint(value)) (name == "fill" ? fill : stroke) = *paint;
     } else if (name == "color") {
         if (auto c = parse_color(value)) color = *c;
     } else if (name == "stroke-width") {
@@ -112,39 +109,17 @@ void Style::set(std::string_view name, std::string_view raw)
         stop_color = std::string(value);
     } else if (name == "solid-color") {
         solid_color = std::string(value);
+    } else if (name == "transform") {
+        if (auto m = parse_css_transform(value)) transform = *m;
     }
 }
 
-std::vector<std::pair<std::string, std::string>> parse_declarations(std::string_view text)
+PaintValue Style::used(const PaintValue& paint) const
 {
-    std::vector<std::pair<std::string, std::string>> out;
-    // Comments out first.
-    std::string clean;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            const auto end = text.find("*/", i + 2);
-            if (end == std::string_view::npos) break;
-            i = end + 1;
-            continue;
-        }
-        clean += text[i];
-    }
-    std::string_view rest = clean;
-    while (!rest.empty()) {
-        const auto semi = rest.find(';');
-        std::string_view decl = rest.substr(0, semi);
-        rest = semi == std::string_view::npos ? std::string_view{} : rest.substr(semi + 1);
-        const auto colon = decl.find(':');
-        if (colon == std::string_view::npos) continue;
-        std::string_view name = trim(decl.substr(0, colon));
-        std::string_view value = trim(decl.substr(colon + 1));
-        if (const auto bang = value.find("!important"); bang != std::string_view::npos)
-            value = trim(value.substr(0, bang));
-        if (name.empty()) continue;
-        std::string lowered(name);
-        for (auto& ch : lowered) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        out.emplace_back(std::move(lowered), std::string(value));
-    }
+    if (paint.kind != PaintValue::Kind::CurrentColor) return paint;
+    PaintValue out = paint;
+    out.kind = PaintValue::Kind::Color;
+    out.color = color;
     return out;
 }
 

@@ -3,10 +3,12 @@
 // attribute, over what the parent passes down.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "formats/svg_in/affine.h"
 #include "formats/svg_in/color_value.h"
 
 namespace formats::svg {
@@ -31,16 +33,22 @@ struct Style {
     bool display_none = false;
     std::string clip_path;                                   // the clip-path value as written
     std::string stop_color, solid_color;                     // gradient stops and solid colors
+    std::optional<Affine> transform;                         // the CSS transform property
 
     // The style an element starts from: the inherited part of the parent's.
     Style inherited() const;
     // Sets one property from its text; a value that cannot be read is
     // ignored, as CSS ignores it.  An unknown name is ignored.
     void set(std::string_view name, std::string_view value);
-};
 
-// "name: value; ..." pairs of a style attribute or a rule's body.
-std::vector<std::pair<std::string, std::string>> parse_declarations(std::string_view text);
+    // The paints as the element uses them: currentColor is the color of the
+    // element painted, not of the one that declared the paint.
+    PaintValue used_fill() const { return used(fill); }
+    PaintValue used_stroke() const { return used(stroke); }
+
+private:
+    PaintValue used(const PaintValue& paint) const;
+};
 
 // The presentation attributes that are properties.
 bool is_presentation_attribute(std::string_view name);

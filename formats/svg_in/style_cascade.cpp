@@ -1,34 +1,21 @@
 #include "formats/svg_in/style_cascade.h"
 
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "formats/svg_in/css_declarations.h"
 #include "formats/svg_in/xml_tree.h"
 
 namespace formats::svg {
 
 namespace {
 
-using Declarations = std::vector<std::pair<std::string, std::string>>;
-
-void apply_declarations(const Declarations& declarations, Style& style)
-{
-    // color first, so that currentColor in the same block sees it.
-    for (const auto& [name, value] : declarations)
-        if (name == "color") style.set(name, value);
-    for (const auto& [name, value] : declarations)
-        if (name != "color") style.set(name, value);
-}
-
 void apply_presentation_attributes(xmlNode* node, Style& style)
 {
-    // color first, so that currentColor anywhere on the element sees it.
-    if (auto value = attribute(node, "color")) style.set("color", *value);
     for (xmlAttr* a = node->properties; a; a = a->next) {
         if (a->ns) continue;
         const std::string_view name(reinterpret_cast<const char*>(a->name));
-        if (name == "color" || !is_presentation_attribute(name)) continue;
+        if (!is_presentation_attribute(name)) continue;
         if (auto value = attribute(node, reinterpret_cast<const char*>(a->name))) style.set(name, *value);
     }
 }
@@ -42,15 +29,21 @@ Style StyleCascade::style_of(xmlNode* node, const Style& parent) const
     return style;
 }
 
+// Presentation attributes, then the normal declarations of the matching
+// rules (by specificity and order), then the style attribute's, then the
+// important ones in the same order, as the CSS cascade ranks them.
 void StyleCascade::apply(xmlNode* node, Style& style) const
 {
     apply_presentation_attributes(node, style);
-    if (!sheet_.empty()) {
-        const auto id = attribute(node, "id").value_or("");
-        const auto classes = attribute(node, "class").value_or("");
-        apply_declarations(sheet_.declarations_for(local_name(node), id, classes), style);
+    const std::vector<const CssDeclaration*> rules = sheet_.declarations_for(node);
+    std::vector<CssDeclaration> own;
+    if (auto text = attribute(node, "style")) own = parse_css_declarations(*text);
+    for (bool important : {false, true}) {
+        for (const CssDeclaration* d : rules)
+            if (d->important == important) style.set(d->name, d->value);
+        for (const CssDeclaration& d : own)
+            if (d.important == important) style.set(d.name, d.value);
     }
-    if (auto text = attribute(node, "style")) apply_declarations(parse_declarations(*text), style);
     // Our own ink attributes win over what a viewer is shown.
     if (auto ink = attribute(node, "fill", kTessarionNs)) style.set("fill", *ink);
     if (auto ink = attribute(node, "stroke", kTessarionNs)) style.set("stroke", *ink);

@@ -56,8 +56,8 @@ struct Collector {
         run.characters = std::move(text);
         run.size = style.font_size * line_scale;
         run.style = simhost::blank_path_style();
-        run.style.fill_paint = resolve(style.fill, run.style.fill.color);
-        run.style.stroke_paint = style.stroke_width > 0 && resolve(style.stroke, run.style.stroke.color);
+        run.style.fill_paint = resolve(style.used_fill(), run.style.fill.color);
+        run.style.stroke_paint = style.stroke_width > 0 && resolve(style.used_stroke(), run.style.stroke.color);
         run.style.stroke.width = static_cast<HostReal>(style.stroke_width * line_scale);
         if (!runs.empty() && runs.back().size == run.size &&
             std::memcmp(&runs.back().style, &run.style, sizeof run.style) == 0) {

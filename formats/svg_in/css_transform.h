@@ -1,0 +1,19 @@
+// The CSS transform property as a style sheet or style attribute writes it:
+// matrix(), translate(), translateX(), translateY(), scale(), scaleX(),
+// scaleY(), rotate(), skew(), skewX(), skewY() and none, with CSS's units
+// (lengths in px and the absolute units, angles in deg, rad, grad, turn;
+// plain numbers as SVG writes them).  A rotation turns about the element's
+// origin: SVG's transform-origin is 0 0.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "formats/svg_in/affine.h"
+
+namespace formats::svg {
+
+// Nothing when the text is not a transform (CSS then ignores it).
+std::optional<Affine> parse_css_transform(std::string_view text);
+
+} // namespace formats::svg
