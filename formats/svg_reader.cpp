@@ -64,8 +64,11 @@ LabelFile read_label(xmlNode* root, const std::string& source, const SvgReadOpti
     PaintServers paints(index, cascade, document, swatches);
     paints.add_swatches();
 
-    const Style style = cascade.style_of(root, Style{});
     const RootViewport viewport = root_viewport(root);
+    Style initial;
+    initial.basis = {initial.font_size, viewport.width_px, viewport.height_px, viewport.user.diagonal()};
+    Style style = cascade.style_of(root, initial);
+    style.basis.root_font_size = style.font_size;
     const Affine ctm = set_page(document, root, viewport);
     read_ruler_units(document, root, index.namedview(), options.ruler_units);
 

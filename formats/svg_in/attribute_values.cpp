@@ -16,7 +16,7 @@ double length_attribute(xmlNode* node, const char* name, const Style& style, dou
     if (!text || trim(*text).empty()) return fallback;
     auto length = parse_length(*text);
     if (!length) fail(node, std::string("the ") + name + " \"" + *text + "\" is not a length");
-    return to_px(*length, style.font_size, percent_of);
+    return to_px(*length, style.font_size, percent_of, style.basis);
 }
 
 Affine own_transform(xmlNode* node, const Affine& ctm)

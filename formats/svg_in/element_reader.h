@@ -53,13 +53,21 @@ private:
     bool read_shape(const Element& element);
 
     simhost::Art& own_group(const Element& element);
+    void read_viewport_content(xmlNode* holder, const Style& style, const Affine& space, const ViewportBox& box,
+                               simhost::Art& group, bool in_clip_group, int use_depth);
+    void add_viewport_clip(xmlNode* node, const ViewportBox& box, const Affine& space, simhost::Art& group);
     simhost::Art& clipping_group(simhost::Art& container, xmlNode* node);
 
     const FileIndex& index_;
     const StyleCascade& cascade_;
     PaintServers& paints_;
     ArtBuilder& art_;
-    const Viewport& viewport_;
+    // The nearest viewport: the root's, or that of the nested svg or the
+    // symbol being read.  The clips see it too.
+    Viewport viewport_;
+    // The size a use gives the svg it shows, for that svg alone.
+    ViewportSize use_size_;
+    xmlNode* use_size_for_ = nullptr;
     ClipPaths clips_;
     ArtForecast forecast_;
 };

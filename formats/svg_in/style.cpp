@@ -12,7 +12,7 @@ namespace formats::svg {
 
 namespace {
 
-bool parse_dashes(std::string_view text, double font_size, std::vector<double>& dashes)
+bool parse_dashes(std::string_view text, double font_size, const LengthBasis& basis, std::vector<double>& dashes)
 {
     if (trim(text) == "none") {
         dashes.clear();
@@ -32,7 +32,7 @@ bool parse_dashes(std::string_view text, double font_size, std::vector<double>& 
         }
         auto length = parse_length(std::to_string(v) + unit);
         if (!length) return false;
-        values.push_back(to_px(*length, font_size));
+        values.push_back(to_px(*length, font_size, basis.viewport_diagonal, basis));
         in.skip_separators();
     }
     // An odd list is repeated to make it even; all zeros is solid.
@@ -52,6 +52,7 @@ Style Style::inherited() const
     s.stop_color.clear();
     s.solid_color.clear();
     s.transform.reset();
+    s.overflow_visible.reset();
     return s;
 }
 
@@ -66,11 +67,11 @@ void Style::set(std::string_view name, std::string_view raw)
         if (auto c = parse_color(value)) color = *c;
     } else if (name == "stroke-width") {
         auto length = parse_length(value);
-        if (length && length->value >= 0) stroke_width = to_px(*length, font_size);
+        if (length && length->value >= 0) stroke_width = to_px(*length, font_size, basis.viewport_diagonal, basis);
     } else if (name == "stroke-dasharray") {
-        parse_dashes(value, font_size, dashes);
+        parse_dashes(value, font_size, basis, dashes);
     } else if (name == "stroke-dashoffset") {
-        if (auto length = parse_length(value)) dash_offset = to_px(*length, font_size);
+        if (auto length = parse_length(value)) dash_offset = to_px(*length, font_size, basis.viewport_diagonal, basis);
     } else if (name == "stroke-linecap") {
         if (value == "butt") cap = 0;
         else if (value == "round") cap = 1;
@@ -97,7 +98,7 @@ void Style::set(std::string_view name, std::string_view raw)
         auto length = parse_length(value);
         if (length && length->value > 0) {
             const double parent = font_size;
-            font_size = length->unit == Unit::Percent ? parent * length->value / 100 : to_px(*length, parent);
+            font_size = length->unit == Unit::Percent ? parent * length->value / 100 : to_px(*length, parent, 0, basis);
         }
     } else if (name == "text-anchor") {
         if (value == "start") text_anchor = 0;
@@ -109,6 +110,10 @@ void Style::set(std::string_view name, std::string_view raw)
         stop_color = std::string(value);
     } else if (name == "solid-color") {
         solid_color = std::string(value);
+    } else if (name == "overflow") {
+        // auto shows what overflows too, as SVG 1.1 reads it.
+        if (value == "visible" || value == "auto") overflow_visible = true;
+        else if (value == "hidden" || value == "scroll" || value == "clip") overflow_visible = false;
     } else if (name == "transform") {
         if (auto m = parse_css_transform(value)) transform = *m;
     }
@@ -128,7 +133,7 @@ bool is_presentation_attribute(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
-        "text-anchor", "clip-path", "stop-color", "solid-color"};
+        "text-anchor", "clip-path", "stop-color", "solid-color", "overflow"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

@@ -10,6 +10,7 @@
 
 #include "formats/svg_in/affine.h"
 #include "formats/svg_in/color_value.h"
+#include "formats/svg_in/length.h"
 
 namespace formats::svg {
 
@@ -28,12 +29,14 @@ struct Style {
     bool visible = true;
     double font_size = 16;                                   // px
     int text_anchor = 0;                                     // 0 start, 1 middle, 2 end
+    LengthBasis basis;                                       // what rem, vw and percentages refer to
 
     // Not inherited.
     bool display_none = false;
     std::string clip_path;                                   // the clip-path value as written
     std::string stop_color, solid_color;                     // gradient stops and solid colors
     std::optional<Affine> transform;                         // the CSS transform property
+    std::optional<bool> overflow_visible;                    // when the overflow property is given
 
     // The style an element starts from: the inherited part of the parent's.
     Style inherited() const;

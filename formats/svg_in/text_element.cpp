@@ -24,7 +24,7 @@ double first_number(xmlNode* node, const char* name, const Style& style)
         in.advance();
     }
     auto length = parse_length(word);
-    return length ? to_px(*length, style.font_size) : 0;
+    return length ? to_px(*length, style.font_size, 0, style.basis) : 0;
 }
 
 struct Collector {
