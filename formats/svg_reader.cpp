@@ -73,7 +73,7 @@ LabelFile read_label(xmlNode* root, const std::string& source, const SvgReadOpti
     read_ruler_units(document, root, index.namedview(), options.ruler_units);
 
     ArtBuilder art(file);
-    ElementReader elements(index, cascade, paints, art, viewport.user);
+    ElementReader elements(index, cascade, paints, art, viewport.user, options.languages);
     LayerReader layers(document, cascade, elements);
     read_root_children(root, style, ctm, layers);
     layers.choose_current_layer(index.namedview());

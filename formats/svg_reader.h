@@ -21,6 +21,9 @@ struct SvgReadOptions {
     std::optional<int16_t> ruler_units;
     // What the document may hold (simhost/document/document_memory.h).
     std::size_t memory_budget = simhost::DocumentMemory::kNoBudget;
+    // The languages a switch's systemLanguage is tested against, most
+    // wanted first (BCP 47 tags: "en", "de-CH").
+    std::vector<std::string> languages = {"en"};
 };
 
 // The document read from a label file, with the names its elements carry,

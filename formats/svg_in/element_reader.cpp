@@ -7,6 +7,7 @@
 
 #include "formats/svg_in/art_elements.h"
 #include "formats/svg_in/attribute_values.h"
+#include "formats/svg_in/conditions.h"
 #include "formats/svg_in/document_range.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/host_path_style.h"
@@ -69,7 +70,7 @@ void ElementReader::read_element(xmlNode* node, const Style& parent, const Affin
                                  simhost::Art& container, int use_depth)
 {
     const std::string_view name = local_name(node);
-    if (makes_no_art(name)) return;
+    if (makes_no_art(name) || !conditions_hold(node, languages_)) return;
     const Style style = cascade_.style_of(node, parent);
     const Affine ctm = own_transform(node, style, parent_ctm);
     simhost::Art* clip_group = has_clip_path(style) ? &clipping_group(container, node) : nullptr;
@@ -108,15 +109,12 @@ bool ElementReader::read_group(const Element& element)
     return true;
 }
 
-// The first child alone: no condition of a switch is tested.
+// The first child whose conditions hold, alone.
 bool ElementReader::read_switch(const Element& element)
 {
     simhost::Art& group = own_group(element);
-    for (xmlNode* child = element.node->children; child; child = child->next)
-        if (is_svg_element(child)) {
-            read_element(child, element.style, element.ctm, group, element.use_depth);
-            break;
-        }
+    if (xmlNode* child = switch_choice(element.node, languages_))
+        read_element(child, element.style, element.ctm, group, element.use_depth);
     return true;
 }
 

@@ -4,7 +4,9 @@
 // clipping group: what it draws, then the clip on top.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <libxml/tree.h>
 
@@ -24,10 +26,11 @@ namespace formats::svg {
 
 class ElementReader {
 public:
+    // languages: the reader's, which systemLanguage is tested against.
     ElementReader(const FileIndex& index, const StyleCascade& cascade, PaintServers& paints, ArtBuilder& art,
-                  const Viewport& viewport)
-        : index_(index), cascade_(cascade), paints_(paints), art_(art), viewport_(viewport),
-          clips_(index, cascade, art, viewport), forecast_(index, kMaxArt + 1)
+                  const Viewport& viewport, const std::vector<std::string>& languages)
+        : index_(index), cascade_(cascade), paints_(paints), art_(art), languages_(languages), viewport_(viewport),
+          clips_(index, cascade, art, viewport_), forecast_(index, kMaxArt + 1, languages)
     {
     }
 
@@ -62,6 +65,7 @@ private:
     const StyleCascade& cascade_;
     PaintServers& paints_;
     ArtBuilder& art_;
+    const std::vector<std::string>& languages_;
     // The nearest viewport: the root's, or that of the nested svg or the
     // symbol being read.  The clips see it too.
     Viewport viewport_;

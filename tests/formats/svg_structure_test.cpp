@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "svg_fixture.h"
 
@@ -181,6 +182,64 @@ TEST(NestedViewportTest, PercentagesAfterItReferToTheOuterViewportAgain)
     auto file = read("<svg width=\"10\" height=\"10\"><rect width=\"1\" height=\"1\"/></svg>"
                      "<rect id=\"t\" width=\"50%\" height=\"1\"/>");
     EXPECT_NEAR(width_of(named(file, "t")), 37.5f, 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+struct SwitchCase {
+    const char* conditions; // on the switch's first child, #first
+    std::vector<std::string> languages;
+    const char* drawn;      // the id of what the switch draws, "" for nothing
+};
+
+class SwitchTest : public testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchTest, DrawsTheFirstChildWhoseConditionsHold)
+{
+    const auto& c = GetParam();
+    formats::SvgReadOptions options;
+    options.languages = c.languages;
+    auto file = formats::read_svg(
+        formats_test::svg(std::string("<switch id=\"s\"><title>choices</title><rect id=\"first\" ") + c.conditions +
+                          " width=\"1\" height=\"1\"/><rect id=\"second\" systemLanguage=\"de\" width=\"1\" "
+                          "height=\"1\"/><rect id=\"fallback\" width=\"1\" height=\"1\"/></switch>"),
+        "label.svg", options);
+    simhost::Art& group = named(file, "s");
+    std::string drawn;
+    int count = 0;
+    for (simhost::Art* a = group.first_child; a; a = a->next, ++count)
+        for (const auto& n : file.named)
+            if (n.art == a) drawn = n.id;
+    EXPECT_LE(count, 1);
+    EXPECT_EQ(drawn, c.drawn) << c.conditions;
+}
+
+const std::string kFeature = "http://www.w3.org/TR/SVG11/feature#";
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, SwitchTest,
+    testing::Values(
+        SwitchCase{"", {"en"}, "first"}, SwitchCase{"systemLanguage=\"en\"", {"en"}, "first"},
+        SwitchCase{"systemLanguage=\"fr, en-GB\"", {"en"}, "first"},
+        SwitchCase{"systemLanguage=\"EN-us\"", {"en"}, "first"},
+        SwitchCase{"systemLanguage=\"en\"", {"en-GB"}, "fallback"},
+        SwitchCase{"systemLanguage=\"english\"", {"en"}, "fallback"},
+        SwitchCase{"systemLanguage=\"fr\"", {"en"}, "fallback"}, SwitchCase{"systemLanguage=\"fr\"", {"de"}, "second"},
+        SwitchCase{"systemLanguage=\"fr\"", {"fr", "en"}, "first"}, SwitchCase{"systemLanguage=\"\"", {"en"}, "fallback"},
+        SwitchCase{"requiredExtensions=\"http://example.org/ext\"", {"en"}, "fallback"},
+        SwitchCase{"requiredExtensions=\"\"", {"en"}, "fallback"},
+        SwitchCase{"requiredFeatures=\"http://www.w3.org/TR/SVG11/feature#Shape\"", {"en"}, "first"},
+        SwitchCase{"requiredFeatures=\"http://www.w3.org/TR/SVG11/feature#Shape "
+                   "http://www.w3.org/TR/SVG11/feature#Font\"",
+                   {"en"}, "fallback"},
+        SwitchCase{"requiredFeatures=\"\"", {"en"}, "fallback"}));
+
+TEST(SwitchTest, AConditionOutsideASwitchHidesTheElement)
+{
+    auto file = read("<rect id=\"t\" systemLanguage=\"fr\" width=\"1\" height=\"1\"/>");
+    EXPECT_EQ(file.document->layers().front()->root->first_child, nullptr);
 }
 
 } // namespace
