@@ -30,6 +30,8 @@ public:
 
     // The objects reading element makes, at most the cap.
     std::size_t objects(xmlNode* element) { return objects(element, 0); }
+    // The objects reading element's children makes (a marker's content).
+    std::size_t contents(xmlNode* element) { return children(element, 0); }
 
 private:
     std::size_t objects(xmlNode* element, int use_depth);

@@ -21,20 +21,6 @@ std::string lowered(std::string_view text)
     return out;
 }
 
-// An angle in radians; a plain number is degrees.
-std::optional<double> angle(std::string_view text)
-{
-    NumberScanner in(text);
-    double v = 0;
-    if (!in.number(v)) return std::nullopt;
-    const std::string unit = lowered(trim(in.rest()));
-    if (unit.empty() || unit == "deg") return v * std::numbers::pi / 180;
-    if (unit == "rad") return v;
-    if (unit == "grad") return v * std::numbers::pi / 200;
-    if (unit == "turn") return v * 2 * std::numbers::pi;
-    return std::nullopt;
-}
-
 // A length in px: percentages and the font's units need a box this reader
 // does not give a transform, and are refused.
 std::optional<double> length(std::string_view text)
@@ -80,11 +66,11 @@ std::optional<Affine> one_function(const std::string& name, const std::vector<st
         return Affine::scale(v[0], n == 2 ? v[1] : v[0]);
     }
     if (name == "rotate") {
-        if (n != 1 || !all(angle, v)) return std::nullopt;
+        if (n != 1 || !all(parse_angle, v)) return std::nullopt;
         return Affine{std::cos(v[0]), std::sin(v[0]), -std::sin(v[0]), std::cos(v[0]), 0, 0};
     }
     if (name == "skew" || name == "skewx" || name == "skewy") {
-        if (n < 1 || n > (name == "skew" ? 2u : 1u) || !all(angle, v)) return std::nullopt;
+        if (n < 1 || n > (name == "skew" ? 2u : 1u) || !all(parse_angle, v)) return std::nullopt;
         if (name == "skewy") return Affine{1, std::tan(v[0]), 0, 1, 0, 0};
         return Affine{1, n == 2 ? std::tan(v[1]) : 0, std::tan(v[0]), 1, 0, 0};
     }
@@ -92,6 +78,19 @@ std::optional<Affine> one_function(const std::string& name, const std::vector<st
 }
 
 } // namespace
+
+std::optional<double> parse_angle(std::string_view text)
+{
+    NumberScanner in(text);
+    double v = 0;
+    if (!in.number(v)) return std::nullopt;
+    const std::string unit = lowered(trim(in.rest()));
+    if (unit.empty() || unit == "deg") return v * std::numbers::pi / 180;
+    if (unit == "rad") return v;
+    if (unit == "grad") return v * std::numbers::pi / 200;
+    if (unit == "turn") return v * 2 * std::numbers::pi;
+    return std::nullopt;
+}
 
 std::optional<Affine> parse_css_transform(std::string_view text)
 {

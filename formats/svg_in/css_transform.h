@@ -16,4 +16,7 @@ namespace formats::svg {
 // Nothing when the text is not a transform (CSS then ignores it).
 std::optional<Affine> parse_css_transform(std::string_view text);
 
+// An angle in radians: deg, rad, grad or turn; a plain number is degrees.
+std::optional<double> parse_angle(std::string_view text);
+
 } // namespace formats::svg

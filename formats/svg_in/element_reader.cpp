@@ -229,8 +229,13 @@ bool ElementReader::read_shape(const Element& element)
         return false;
     }
     const HostPathStyle style = host_path_style(element.style, element.ctm.line_scale(), paints_);
-    if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, element.target(), element.node))
+    // A shape with markers is a group: the shape, then its markers.
+    const bool marked = has_markers(element.node, element.style);
+    const std::vector<MarkerVertex> vertices = marked ? marker_vertices(outlines) : std::vector<MarkerVertex>{};
+    simhost::Art& target = marked ? art_.make(kHostGroupArt, element.target(), element.node) : element.target();
+    if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, target, element.node))
         art_.name(*art, element.node, element.style);
+    if (marked) draw_markers({element.node, element.style, element.ctm, element.use_depth}, vertices, target);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "formats/svg_in/art_builder.h"
 #include "formats/svg_in/clip_paths.h"
 #include "formats/svg_in/file_index.h"
+#include "formats/svg_in/marker_vertices.h"
+#include "formats/svg_in/outline.h"
 #include "formats/svg_in/paint_servers.h"
 #include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/style.h"
@@ -59,6 +62,20 @@ private:
     void read_viewport_content(xmlNode* holder, const Style& style, const Affine& space, const ViewportBox& box,
                                simhost::Art& group, bool in_clip_group, int use_depth);
     void add_viewport_clip(xmlNode* node, const ViewportBox& box, const Affine& space, simhost::Art& group);
+
+    // Markers (element_markers.cpp).
+    // The marked shape: its element, computed style, user space, use depth.
+    struct Marked {
+        xmlNode* node;
+        const Style& style;
+        const Affine& ctm;
+        int use_depth;
+    };
+    static bool has_markers(xmlNode* node, const Style& style);
+    void draw_markers(const Marked& shape, const std::vector<MarkerVertex>& vertices, simhost::Art& group);
+    void draw_marker(const Marked& shape, xmlNode* marker, const MarkerVertex& vertex, bool at_start,
+                     simhost::Art& group);
+    const Style& marker_style(xmlNode* marker, const Style& any);
     simhost::Art& clipping_group(simhost::Art& container, xmlNode* node);
 
     const FileIndex& index_;
@@ -74,6 +91,10 @@ private:
     xmlNode* use_size_for_ = nullptr;
     ClipPaths clips_;
     ArtForecast forecast_;
+    // A marker's own style, where it stands in the file, by marker.
+    std::unordered_map<const xmlNode*, Style> marker_styles_;
+    // The markers being drawn: one drawn inside itself is drawn no deeper.
+    std::vector<const xmlNode*> markers_drawing_;
 };
 
 } // namespace formats::svg

@@ -61,8 +61,11 @@ void Style::set(std::string_view name, std::string_view raw)
     const std::string_view value = trim(raw);
     if (value == "inherit") return; // the inherited value is already there
     if (name == "fill" || name == "stroke") {
+        PaintValue& target = name == "fill" ? fill : stroke;
+        if (value == "context-fill") target = context_fill;
+        else if (value == "context-stroke") target = context_stroke;
         // currentColor stays a keyword until the paint is used.
-        if (auto paint = parse_paint(value)) (name == "fill" ? fill : stroke) = *paint;
+        else if (auto paint = parse_paint(value)) target = *paint;
     } else if (name == "color") {
         if (auto c = parse_color(value)) color = *c;
     } else if (name == "stroke-width") {
@@ -110,6 +113,11 @@ void Style::set(std::string_view name, std::string_view raw)
         stop_color = std::string(value);
     } else if (name == "solid-color") {
         solid_color = std::string(value);
+    } else if (name == "marker-start" || name == "marker-mid" || name == "marker-end" || name == "marker") {
+        const std::string marker = value == "none" ? std::string() : std::string(value);
+        if (name == "marker-start" || name == "marker") marker_start = marker;
+        if (name == "marker-mid" || name == "marker") marker_mid = marker;
+        if (name == "marker-end" || name == "marker") marker_end = marker;
     } else if (name == "overflow") {
         // auto shows what overflows too, as SVG 1.1 reads it.
         if (value == "visible" || value == "auto") overflow_visible = true;
@@ -133,7 +141,8 @@ bool is_presentation_attribute(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
-        "text-anchor", "clip-path", "stop-color", "solid-color", "overflow"};
+        "text-anchor", "clip-path", "stop-color", "solid-color", "overflow", "marker-start", "marker-mid",
+        "marker-end"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

@@ -30,6 +30,10 @@ struct Style {
     double font_size = 16;                                   // px
     int text_anchor = 0;                                     // 0 start, 1 middle, 2 end
     LengthBasis basis;                                       // what rem, vw and percentages refer to
+    std::string marker_start, marker_mid, marker_end;        // url(#…) as written; empty: none
+    // What context-fill and context-stroke paint with: inside a marker, the
+    // paints of the shape it marks; none elsewhere.
+    PaintValue context_fill, context_stroke;
 
     // Not inherited.
     bool display_none = false;

@@ -102,17 +102,11 @@ Affine viewport_map(xmlNode* node, double width, double height)
     return {sx, 0, 0, sy, tx, ty};
 }
 
-namespace {
-
-// What percentages refer to inside a viewport of w x h: its view box, else
-// its size.
 Viewport content_viewport(xmlNode* node, double w, double h)
 {
     if (const auto box = view_box(node)) return {(*box)[2], (*box)[3]};
     return {w, h};
 }
-
-} // namespace
 
 ViewportBox nested_svg_viewport(xmlNode* svg, const Style& style, const Viewport& viewport,
                                 const ViewportSize& from_use)

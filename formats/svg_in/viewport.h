@@ -45,6 +45,10 @@ struct ViewportBox {
     bool shows() const { return width > 0 && height > 0; }
 };
 
+// What percentages refer to inside node's viewport of width x height: its
+// view box, else that size.
+Viewport content_viewport(xmlNode* node, double width, double height);
+
 // The size a use gives the svg or symbol it shows, where it gives one.
 struct ViewportSize {
     std::optional<double> width, height;
