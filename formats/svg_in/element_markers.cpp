@@ -12,6 +12,7 @@
 #include "formats/svg_in/attribute_values.h"
 #include "formats/svg_in/css_transform.h"
 #include "formats/svg_in/element_reader.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 
@@ -45,9 +46,10 @@ void ElementReader::draw_markers(const Marked& element, const std::vector<Marker
     auto marker_of = [&](const std::string& value) -> xmlNode* {
         if (value.empty()) return nullptr;
         const auto paint = parse_paint(value);
-        if (!paint || paint->kind != PaintValue::Kind::Url) return nullptr;
-        xmlNode* marker = index_.element_by_ref(paint->id);
-        return marker && is_svg_element(marker, "marker") ? marker : nullptr;
+        xmlNode* marker = paint && paint->kind == PaintValue::Kind::Url ? index_.element_by_ref(paint->id) : nullptr;
+        if (marker && is_svg_element(marker, "marker")) return marker;
+        warn(element.node, "the marker \"" + value + "\" names no marker; none is drawn");
+        return nullptr;
     };
     xmlNode* start = marker_of(element.style.marker_start);
     xmlNode* mid = marker_of(element.style.marker_mid);
@@ -72,7 +74,10 @@ void ElementReader::draw_marker(const Marked& element, xmlNode* marker, const Ma
                                 simhost::Art& group)
 {
     for (const xmlNode* drawing : markers_drawing_)
-        if (drawing == marker) return;
+        if (drawing == marker) {
+            warn(element.node, "marks itself within its own marker; it is drawn there unmarked");
+            return;
+        }
     const Style& own = marker_style(marker, element.style);
     const double width = length_attribute(marker, "markerWidth", own, viewport_.width, 3);
     const double height = length_attribute(marker, "markerHeight", own, viewport_.height, 3);
@@ -85,6 +90,7 @@ void ElementReader::draw_marker(const Marked& element, xmlNode* marker, const Ma
     if (orient == "auto") angle = vertex.angle;
     else if (orient == "auto-start-reverse") angle = vertex.angle + (at_start ? std::numbers::pi : 0);
     else if (auto fixed = parse_angle(orient)) angle = *fixed;
+    else warn(marker, "the orient \"" + orient + "\" cannot be read; the marker is not turned");
 
     ViewportBox box;
     box.width = width;

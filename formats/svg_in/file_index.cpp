@@ -1,5 +1,6 @@
 #include "formats/svg_in/file_index.h"
 
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 
@@ -32,7 +33,16 @@ FileIndex::FileIndex(xmlNode* root) : elements_(elements_in_order(root))
     for (xmlNode* node : elements_)
         if (auto id = attribute(node, "id")) ids_.emplace(*id, node);
     for (xmlNode* node : elements_) {
-        if (is_svg_element(node, "style")) sheet_.add(text_content(node));
+        if (is_svg_element(node, "style")) {
+            const std::size_t skipped = sheet_.skipped().size();
+            sheet_.add(text_content(node));
+            for (std::size_t i = skipped; i < sheet_.skipped().size(); ++i) {
+                const std::string& what = sheet_.skipped()[i];
+                warn(node, what.starts_with("@") ? "the at-rule \"" + what + "\" is not read; its rules apply nowhere"
+                                                 : "the selector \"" + what +
+                                                       "\" cannot be read; its rule applies nowhere");
+            }
+        }
         if (local_name(node) == "namedview") namedview_ = node;
     }
 }

@@ -253,3 +253,39 @@ TEST(XmlEntityTest, AnEntityThatExpandsTooFarEndsWithAClearError)
 }
 
 } // namespace
+
+namespace {
+
+struct WarningCase {
+    const char* body;
+    const char* warning; // the first, as "<element>: message"
+};
+
+class CssWarningTest : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(CssWarningTest, WhatIsNotReadIsNamed)
+{
+    auto file = read(GetParam().body);
+    ASSERT_FALSE(file.warnings.empty()) << GetParam().body;
+    EXPECT_EQ(file.warnings.front().element + ": " + file.warnings.front().message, GetParam().warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Warnings, CssWarningTest,
+    testing::Values(
+        WarningCase{"<style id=\"s\">rect:unknown-state { fill: red } rect { fill: green }</style>",
+                    "<style id=\"s\">: the selector \"rect:unknown-state\" cannot be read; its rule applies nowhere"},
+        WarningCase{"<style>@media print { rect { fill: red } }</style>",
+                    "<style>: the at-rule \"@media print\" is not read; its rules apply nowhere"},
+        WarningCase{"<path id=\"p\" d=\"M0 0 L1 1\" marker-end=\"url(#nothing)\"/>",
+                    "<path id=\"p\">: the marker \"url(#nothing)\" names no marker; none is drawn"},
+        WarningCase{"<defs><marker id=\"m\" orient=\"sideways\"/></defs><path d=\"M0 0 L1 1\" marker-end=\"url(#m)\"/>",
+                    "<marker id=\"m\">: the orient \"sideways\" cannot be read; the marker is not turned"}));
+
+TEST(CssWarningTest, WhatIsReadGivesNone)
+{
+    auto file = read(family("rect:hover, g > rect:nth-child(2n+1)::before { fill: red }"));
+    EXPECT_TRUE(file.warnings.empty());
+}
+
+} // namespace
