@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -103,5 +104,47 @@ INSTANTIATE_TEST_SUITE_P(
                    "fill=\"#ff0000\"/><g><rect x=\"10\" y=\"10\" width=\"1in\" height=\"20mm\" fill=\"#0000ff\"/>"
                    "<rect x=\"100\" y=\"10\" width=\"50%\" height=\"4pc\" fill=\"#00aa00\" rx=\"auto\" ry=\"10\"/>"
                    "</g></switch>"}));
+
+} // namespace
+
+namespace {
+
+// Inkscape's own sample of its markers (the inkscape package's examples):
+// every marker it names is drawn, and the whole prints as rsvg draws it.
+TEST(InkscapeMarkersTest, TheShippedMarkerSamplePrintsItsMarkers)
+{
+    const std::filesystem::path sample = "/usr/share/inkscape/examples/markers.svg";
+    ASSERT_TRUE(std::filesystem::exists(sample)) << "tools/install-deps installs inkscape";
+    auto file = formats::read_svg_file(sample);
+    for (const auto& warning : file.warnings) ADD_FAILURE() << warning.element << ": " << warning.message;
+    const auto folder = formats_test::scratch_folder("inkscape-markers");
+    {
+        std::ofstream out(folder / "ours.png", std::ios::binary);
+        formats::PngOptions options;
+        options.pixels_per_point = 96.0 / 72;
+        formats::write_png(*file.document, file.document->page, out, options);
+    }
+    ASSERT_EQ(formats_test::run("rsvg-convert --dpi-x 96 --dpi-y 96 -b white -o '" + (folder / "rsvg.png").string() +
+                                "' '" + sample.string() + "'"),
+              0);
+    const auto ours = formats_test::read_png(folder / "ours.png");
+    const auto theirs = formats_test::read_png(folder / "rsvg.png");
+    ASSERT_GT(ours.width, 0);
+    ASSERT_EQ(theirs.width, ours.width);
+    ASSERT_EQ(theirs.height, ours.height);
+    int differing = 0, inked = 0;
+    for (int y = 0; y < ours.height; ++y)
+        for (int x = 0; x < ours.width; ++x) {
+            const uint32_t a = ours.at(x, y), b = theirs.at(x, y);
+            if (b != 0xFFFFFFu) ++inked;
+            for (int shift : {0, 8, 16})
+                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 64) {
+                    ++differing;
+                    break;
+                }
+        }
+    EXPECT_GT(inked, 5000);
+    EXPECT_LE(differing, ours.width * ours.height / 1000) << "see " << folder;
+}
 
 } // namespace
