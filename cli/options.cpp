@@ -33,6 +33,8 @@ plug-in, driven as the host would drive it, and writes the plate.
                          the die is the element named "die", else the one
                          closed rectangle around all the other art
       --units UNITS      ruler units instead of the file's: mm, cm, in, pt, pc
+      --lang LANGUAGES   the languages a <switch> chooses by (systemLanguage),
+                         most wanted first: en,de-CH (en unless given)
       --prefs FILE       keep the preferences in FILE instead of
                          $XDG_CONFIG_HOME/tessarion/preferences
       --fresh            start from the defaults and the starting values; the
@@ -90,7 +92,7 @@ Fields (--set Field=value), as --fields lists them:
 )";
 
 const std::vector<std::string_view> kOptionNames = {
-    "--output", "--settings", "--set", "--save-settings", "--die", "--units", "--prefs", "--fresh",
+    "--output", "--settings", "--set", "--save-settings", "--die", "--units", "--lang", "--prefs", "--fresh",
     "--max-objects", "--quiet", "--strict", "--fields", "--help", "--version", "--repeat", "--k-factor",
     "--plate-thickness", "--backing", "--max-memory"};
 
@@ -156,6 +158,16 @@ Options parse_options(const std::vector<std::string>& arguments)
             if (options.die.empty()) throw UsageError("--die needs an id or label");
         } else if (name == "--units") {
             options.units = value();
+        } else if (name == "--lang") {
+            options.languages.clear();
+            const std::string list = value();
+            std::size_t start = 0;
+            for (std::size_t i = 0; i <= list.size(); ++i)
+                if (i == list.size() || list[i] == ',') {
+                    if (i > start) options.languages.push_back(list.substr(start, i - start));
+                    start = i + 1;
+                }
+            if (options.languages.empty()) throw UsageError("--lang needs a language, such as en or de-CH");
         } else if (is_press_option(name)) {
             set_press_option(options.press, name, value());
         } else if (name == "--max-memory") {

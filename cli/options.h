@@ -27,6 +27,7 @@ struct Options {
     std::vector<Setting> sets;
     std::string die;
     std::optional<std::string> units;
+    std::vector<std::string> languages = {"en"}; // --lang: what a switch chooses by
     PressOptions press; // --repeat and the distortion: the job planned from the press
     // The most objects the plate may hold: copies times the label's objects.
     std::uint64_t max_objects = 20'000'000;
