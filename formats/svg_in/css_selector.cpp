@@ -441,7 +441,7 @@ bool is_empty(const xmlNode* element)
     return true;
 }
 
-bool test_matches(const Simple& test, const xmlNode* element, SiblingPositions& positions)
+bool test_matches(const Simple& test, const xmlNode* element, SelectorMemo& positions)
 {
     switch (test.kind) {
     case Kind::Type: return local_name(element) == test.name;
@@ -547,12 +547,12 @@ std::optional<std::vector<Selector>> Selector::parse_list(std::string_view text)
     return list;
 }
 
-bool Selector::matches(const xmlNode* element, SiblingPositions& positions) const
+bool Selector::matches(const xmlNode* element, SelectorMemo& positions) const
 {
     return matches_from(compounds_.size() - 1, element, positions);
 }
 
-bool Selector::matches_from(std::size_t i, const xmlNode* element, SiblingPositions& positions) const
+bool Selector::matches_from(std::size_t i, const xmlNode* element, SelectorMemo& positions) const
 {
     const Compound& compound = compounds_[i];
     for (const auto& test : compound.tests)
@@ -561,21 +561,50 @@ bool Selector::matches_from(std::size_t i, const xmlNode* element, SiblingPositi
     switch (compound.combinator) {
     case '>': {
         const xmlNode* parent = element_parent(element);
-        return parent && matches_from(i - 1, parent, positions);
+        return parent && inner_matches(i - 1, parent, positions);
     }
     case '+': {
         const xmlNode* before = previous_element(element);
-        return before && matches_from(i - 1, before, positions);
+        return before && inner_matches(i - 1, before, positions);
     }
-    case '~':
-        for (const xmlNode* before = previous_element(element); before; before = previous_element(before))
-            if (matches_from(i - 1, before, positions)) return true;
-        return false;
+    case '~': {
+        const xmlNode* before = previous_element(element);
+        return before && matches_at_or_before(i - 1, before, positions);
+    }
     default:
         for (const xmlNode* up = element_parent(element); up; up = element_parent(up))
-            if (matches_from(i - 1, up, positions)) return true;
+            if (inner_matches(i - 1, up, positions)) return true;
         return false;
     }
+}
+
+bool Selector::inner_matches(std::size_t i, const xmlNode* element, SelectorMemo& memo) const
+{
+    auto& answers = memo.matches(this, i);
+    if (const auto found = answers.find(element); found != answers.end()) return found->second;
+    const bool answer = matches_from(i, element, memo);
+    answers[element] = answer;
+    return answer;
+}
+
+bool Selector::matches_at_or_before(std::size_t i, const xmlNode* element, SelectorMemo& memo) const
+{
+    auto& answers = memo.earlier(this, i);
+    // Back to the first sibling already answered, then forward from there.
+    std::vector<const xmlNode*> unanswered;
+    bool answer = false;
+    for (const xmlNode* at = element; at; at = previous_element(at)) {
+        if (const auto found = answers.find(at); found != answers.end()) {
+            answer = found->second;
+            break;
+        }
+        unanswered.push_back(at);
+    }
+    for (auto it = unanswered.rbegin(); it != unanswered.rend(); ++it) {
+        answer = answer || inner_matches(i, *it, memo);
+        answers[*it] = answer;
+    }
+    return answer;
 }
 
 Specificity Selector::specificity() const
@@ -609,7 +638,7 @@ std::string Selector::key() const
     return {};
 }
 
-const SiblingPositions::Position& SiblingPositions::of(const xmlNode* element)
+const SelectorMemo::Position& SelectorMemo::of(const xmlNode* element)
 {
     auto found = positions_.find(element);
     if (found == positions_.end()) {
@@ -619,7 +648,7 @@ const SiblingPositions::Position& SiblingPositions::of(const xmlNode* element)
     return found->second;
 }
 
-void SiblingPositions::count_children(const xmlNode* parent)
+void SelectorMemo::count_children(const xmlNode* parent)
 {
     std::vector<const xmlNode*> children;
     for (const xmlNode* child = parent->children; child; child = child->next)

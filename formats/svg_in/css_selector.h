@@ -10,17 +10,19 @@
 // is invalid, and CSS drops the rule that holds it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <libxml/tree.h>
 
 namespace formats::svg {
 
-class SiblingPositions;
+class SelectorMemo;
 
 // (ids, classes + attributes + pseudo-classes, types), compared in that order.
 struct Specificity {
@@ -43,7 +45,7 @@ public:
     // A comma-separated list; nothing when any of its selectors is invalid.
     static std::optional<std::vector<Selector>> parse_list(std::string_view text);
 
-    bool matches(const xmlNode* element, SiblingPositions& positions) const;
+    bool matches(const xmlNode* element, SelectorMemo& positions) const;
     Specificity specificity() const;
 
     // What an element must be for the selector's last compound to match,
@@ -74,17 +76,26 @@ public:
     };
 
 private:
-    bool matches_from(std::size_t compound, const xmlNode* element, SiblingPositions& positions) const;
+    bool matches_from(std::size_t compound, const xmlNode* element, SelectorMemo& memo) const;
+    // matches_from remembered, for the compounds left of the last.
+    bool inner_matches(std::size_t compound, const xmlNode* element, SelectorMemo& memo) const;
+    // Whether element, or an element sibling before it, matches compound.
+    bool matches_at_or_before(std::size_t compound, const xmlNode* element, SelectorMemo& memo) const;
 
     // The compounds from the left; each after the first carries the
     // combinator that joins it to the one before.
     std::vector<Compound> compounds_;
 };
 
-// Where each element stands among its parent's element children, counted
-// once per parent the first time a structural pseudo-class asks, so that
-// :nth-child() costs the same on a group of a thousand as on one of three.
-class SiblingPositions {
+// What matching has found out, kept across the elements of one file so
+// that no walk is repeated: where each element stands among its parent's
+// element children (counted once per parent the first time a structural
+// pseudo-class asks, so :nth-child() costs the same in a group of a
+// thousand as in one of three), and which elements match the inner
+// compounds of a selector, and which have a sibling before them that does
+// (so a row of ten thousand siblings under "a ~ b" is walked once, and a
+// chain of descendant combinators tries each ancestor once).
+class SelectorMemo {
 public:
     struct Position {
         int index = 0, from_end = 0;            // from 1
@@ -92,9 +103,15 @@ public:
     };
     const Position& of(const xmlNode* element);
 
+    // The answers for compound of selector, by element.
+    using Answers = std::unordered_map<const xmlNode*, bool>;
+    Answers& matches(const Selector* selector, std::size_t compound) { return matches_[{selector, compound}]; }
+    Answers& earlier(const Selector* selector, std::size_t compound) { return earlier_[{selector, compound}]; }
+
 private:
     void count_children(const xmlNode* parent);
     std::unordered_map<const xmlNode*, Position> positions_;
+    std::map<std::pair<const Selector*, std::size_t>, Answers> matches_, earlier_;
 };
 
 } // namespace formats::svg

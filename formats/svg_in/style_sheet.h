@@ -49,7 +49,7 @@ private:
     std::unordered_map<std::string, std::vector<std::size_t>> by_id_, by_class_, by_type_;
     std::vector<std::size_t> anywhere_;
     std::vector<std::string> skipped_;
-    mutable SiblingPositions positions_;
+    mutable SelectorMemo positions_;
 };
 
 } // namespace formats::svg
