@@ -68,7 +68,9 @@ LabelFile read_label(xmlNode* root, const std::string& source, const SvgReadOpti
 
     const RootViewport viewport = root_viewport(root);
     Style initial;
-    initial.basis = {initial.font_size, viewport.width_px, viewport.height_px, viewport.user.diagonal()};
+    initial.basis.root_width = viewport.width_px;
+    initial.basis.root_height = viewport.height_px;
+    initial.basis.set_viewport(viewport.user.width, viewport.user.height);
     Style style = cascade.style_of(root, initial);
     style.basis.root_font_size = style.font_size;
     const Affine ctm = set_page(document, root, viewport);

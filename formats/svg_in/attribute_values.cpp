@@ -35,7 +35,11 @@ namespace formats::svg {
 
 Affine own_transform(xmlNode* node, const Style& style, const Affine& ctm)
 {
-    return style.transform ? ctm.after(*style.transform) : own_transform(node, ctm);
+    const Affine own = style.transform ? *style.transform : own_transform(node, Affine{});
+    if (!style.transform_origin) return ctm.after(own);
+    // About the origin: moved there, transformed, moved back.
+    const Point o = *style.transform_origin;
+    return ctm.after(Affine::translate(o.x, o.y)).after(own).after(Affine::translate(-o.x, -o.y));
 }
 
 } // namespace formats::svg

@@ -92,6 +92,35 @@ std::optional<double> parse_angle(std::string_view text)
     return std::nullopt;
 }
 
+std::optional<Point> parse_transform_origin(std::string_view text, double font_size, const LengthBasis& basis)
+{
+    std::vector<std::string> words;
+    for (std::string_view rest = trim(text); !rest.empty(); rest = trim_start(rest)) {
+        std::size_t n = 0;
+        while (n < rest.size() && !is_svg_space(rest[n])) ++n;
+        words.push_back(lowered(rest.substr(0, n)));
+        rest.remove_prefix(n);
+    }
+    if (words.empty() || words.size() > 3) return std::nullopt;
+    // A keyword that names the other axis puts the pair the other way round.
+    if (words.size() >= 2 && (words[0] == "top" || words[0] == "bottom") &&
+        (words[1] == "left" || words[1] == "right" || words[1] == "center"))
+        std::swap(words[0], words[1]);
+    auto one = [&](const std::string& word, bool across) -> std::optional<double> {
+        const double size = across ? basis.viewport_width : basis.viewport_height;
+        if (word == "center") return size / 2;
+        if (word == (across ? "left" : "top")) return 0.0;
+        if (word == (across ? "right" : "bottom")) return size;
+        auto length = parse_length(word);
+        if (!length) return std::nullopt;
+        return to_px(*length, font_size, size, basis);
+    };
+    const auto x = one(words[0], true);
+    const auto y = words.size() > 1 ? one(words[1], false) : one("center", false);
+    if (!x || !y) return std::nullopt;
+    return Point{*x, *y};
+}
+
 std::optional<Affine> parse_css_transform(std::string_view text)
 {
     text = trim(text);

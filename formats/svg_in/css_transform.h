@@ -10,11 +10,17 @@
 #include <string_view>
 
 #include "formats/svg_in/affine.h"
+#include "formats/svg_in/length.h"
 
 namespace formats::svg {
 
 // Nothing when the text is not a transform (CSS then ignores it).
 std::optional<Affine> parse_css_transform(std::string_view text);
+
+// The transform-origin property: one or two of left, center, right, top,
+// bottom, a length or a percentage (of the nearest viewport: SVG's
+// view-box reference box), across then down.
+std::optional<Point> parse_transform_origin(std::string_view text, double font_size, const LengthBasis& basis);
 
 // An angle in radians: deg, rad, grad or turn; a plain number is degrees.
 std::optional<double> parse_angle(std::string_view text);

@@ -112,7 +112,7 @@ void ElementReader::draw_marker(const Marked& element, xmlNode* marker, const Ma
     Style style = own;
     style.context_fill = element.style.used_fill();
     style.context_stroke = element.style.used_stroke();
-    style.basis.viewport_diagonal = content.diagonal();
+    style.basis.set_viewport(content.width, content.height);
     const bool clip = !own.overflow_visible.value_or(false);
     if (clip) instance.clipped = true;
 

@@ -147,7 +147,7 @@ void ElementReader::read_viewport_content(xmlNode* holder, const Style& style, c
         else group.clipped = true;
     }
     Style inner = style;
-    inner.basis.viewport_diagonal = box.content.diagonal();
+    inner.basis.set_viewport(box.content.width, box.content.height);
     const Viewport outer = std::exchange(viewport_, box.content);
     read_children(holder, inner, space.after(box.inner), *content, use_depth);
     viewport_ = outer;

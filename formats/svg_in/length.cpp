@@ -1,6 +1,7 @@
 #include "formats/svg_in/length.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <string>
 
@@ -31,6 +32,13 @@ std::optional<Length> parse_length(std::string_view text)
             return length;
         }
     return std::nullopt;
+}
+
+void LengthBasis::set_viewport(double width, double height)
+{
+    viewport_width = width;
+    viewport_height = height;
+    viewport_diagonal = std::sqrt((width * width + height * height) / 2);
 }
 
 double to_px(const Length& length, double font_size_px, double percent_of_px, const LengthBasis& basis)

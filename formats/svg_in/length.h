@@ -19,12 +19,13 @@ std::optional<Length> parse_length(std::string_view text);
 
 // What the lengths relative to the document refer to, in px: the root
 // element's font size (rem), the outermost viewport (vw, vh, vmin, vmax),
-// and the viewport a percentage of a property (stroke-width, dashes) refers
-// to, as its normalized diagonal.
+// and the nearest viewport, which a percentage of a property refers to
+// (stroke-width and dashes: its normalized diagonal).
 struct LengthBasis {
     double root_font_size = 16;
     double root_width = 0, root_height = 0;
-    double viewport_diagonal = 0;
+    double viewport_width = 0, viewport_height = 0, viewport_diagonal = 0;
+    void set_viewport(double width, double height);
 };
 
 // The length in px; em, ex and ch take font_size (ex and ch as half an em,

@@ -52,6 +52,7 @@ Style Style::inherited() const
     s.stop_color.clear();
     s.solid_color.clear();
     s.transform.reset();
+    s.transform_origin.reset();
     s.overflow_visible.reset();
     return s;
 }
@@ -122,6 +123,8 @@ void Style::set(std::string_view name, std::string_view raw)
         // auto shows what overflows too, as SVG 1.1 reads it.
         if (value == "visible" || value == "auto") overflow_visible = true;
         else if (value == "hidden" || value == "scroll" || value == "clip") overflow_visible = false;
+    } else if (name == "transform-origin") {
+        if (auto origin = parse_transform_origin(value, font_size, basis)) transform_origin = *origin;
     } else if (name == "transform") {
         if (auto m = parse_css_transform(value)) transform = *m;
     }
@@ -142,7 +145,7 @@ bool is_presentation_attribute(std::string_view name)
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
         "text-anchor", "clip-path", "stop-color", "solid-color", "overflow", "marker-start", "marker-mid",
-        "marker-end"};
+        "marker-end", "transform-origin"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

@@ -40,6 +40,7 @@ struct Style {
     std::string clip_path;                                   // the clip-path value as written
     std::string stop_color, solid_color;                     // gradient stops and solid colors
     std::optional<Affine> transform;                         // the CSS transform property
+    std::optional<Point> transform_origin;                   // user units; none: 0 0
     std::optional<bool> overflow_visible;                    // when the overflow property is given
 
     // The style an element starts from: the inherited part of the parent's.

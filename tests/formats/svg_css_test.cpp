@@ -205,7 +205,15 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"none undoes the attribute", "transform=\"translate(50 50)\" style=\"transform:none\"",
                       {0, 75, 7.5f, 67.5f}},
         TransformCase{"a value that cannot be read leaves the attribute",
-                      "transform=\"translate(20 0)\" style=\"transform: spin(3)\"", {15, 75, 22.5f, 67.5f}}));
+                      "transform=\"translate(20 0)\" style=\"transform: spin(3)\"", {15, 75, 22.5f, 67.5f}},
+        TransformCase{"about its transform-origin", "style=\"transform: rotate(90deg); transform-origin: 5px 5px\"",
+                      {0, 75, 7.5f, 67.5f}},
+        TransformCase{"the attribute about the origin too", "transform=\"rotate(180)\" transform-origin=\"10 10\"",
+                      {7.5f, 67.5f, 15, 60}},
+        TransformCase{"an origin in percentages of the viewport",
+                      "style=\"transform: scale(2); transform-origin: 50% 50%\"", {-37.5f, 112.5f, -22.5f, 97.5f}},
+        TransformCase{"an origin in keywords, down first",
+                      "style=\"transform-origin: bottom right; transform: scale(0.5)\"", {37.5f, 37.5f, 41.25f, 33.75f}}));
 
 std::string with_doctype(const std::string& doctype, const std::string& body)
 {
