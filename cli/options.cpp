@@ -162,10 +162,10 @@ Options parse_options(const std::vector<std::string>& arguments)
             options.languages.clear();
             const std::string list = value();
             std::size_t start = 0;
-            for (std::size_t i = 0; i <= list.size(); ++i)
-                if (i == list.size() || list[i] == ',') {
-                    if (i > start) options.languages.push_back(list.substr(start, i - start));
-                    start = i + 1;
+            for (std::size_t at = 0; at <= list.size(); ++at)
+                if (at == list.size() || list[at] == ',') {
+                    if (at > start) options.languages.push_back(list.substr(start, at - start));
+                    start = at + 1;
                 }
             if (options.languages.empty()) throw UsageError("--lang needs a language, such as en or de-CH");
         } else if (is_press_option(name)) {

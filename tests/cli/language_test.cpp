@@ -48,7 +48,9 @@ TEST(CommandLanguageTest, TheSwitchPrintsTheTextOfTheLanguageAsked)
         for (const auto& layer : plate["document"]["layers"]) all += texts(layer["art"]);
         EXPECT_NE(all.find(c.printed), std::string::npos) << all;
         for (const char* other : {"Saft", "Jus", "Apple"})
-            if (std::string(other) != c.printed) EXPECT_EQ(all.find(other), std::string::npos) << all;
+            if (std::string(other) != c.printed) {
+                EXPECT_EQ(all.find(other), std::string::npos) << all;
+            }
     }
 }
 

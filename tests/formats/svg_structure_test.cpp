@@ -72,7 +72,9 @@ TEST_P(StrokePercentTest, RefersToTheViewport)
     const HostStrokeStyle& s = named(file, "t").style.stroke;
     EXPECT_NEAR(s.width, GetParam().width, 1e-3);
     ASSERT_EQ(s.dash.count, GetParam().dashes);
-    if (GetParam().dashes) EXPECT_NEAR(s.dash.array[0], GetParam().first_dash, 1e-3);
+    if (GetParam().dashes) {
+        EXPECT_NEAR(s.dash.array[0], GetParam().first_dash, 1e-3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, StrokePercentTest,
