@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <libxml/tree.h>
@@ -16,6 +17,7 @@
 #include "formats/svg_in/art_builder.h"
 #include "formats/svg_in/clip_paths.h"
 #include "formats/svg_in/file_index.h"
+#include "formats/svg_in/image_links.h"
 #include "formats/svg_in/marker_vertices.h"
 #include "formats/svg_in/outline.h"
 #include "formats/svg_in/paint_servers.h"
@@ -31,9 +33,9 @@ class ElementReader {
 public:
     // languages: the reader's, which systemLanguage is tested against.
     ElementReader(const FileIndex& index, const StyleCascade& cascade, PaintServers& paints, ArtBuilder& art,
-                  const Viewport& viewport, const std::vector<std::string>& languages)
+                  const Viewport& viewport, ImageLinks& images, const std::vector<std::string>& languages)
         : index_(index), cascade_(cascade), paints_(paints), art_(art), languages_(languages), viewport_(viewport),
-          clips_(index, cascade, art, viewport_), forecast_(index, kMaxArt + 1, languages)
+          images_(images), clips_(index, cascade, art, viewport_), forecast_(index, kMaxArt + 1, languages)
     {
     }
 
@@ -56,6 +58,10 @@ private:
     bool read_use(const Element& element);
     bool read_text(const Element& element);
     bool read_image(const Element& element);
+    // An image that shows an SVG file: its art, as a group clipped to the
+    // image's box (formats/svg_in/svg_image.cpp).
+    void read_svg_image(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target, int use_depth,
+                        const ImageLinks::SvgImage& drawing, double x, double y, double w, double h);
     bool read_shape(const Element& element);
 
     simhost::Art& own_group(const Element& element);
@@ -86,6 +92,8 @@ private:
     // The nearest viewport: the root's, or that of the nested svg or the
     // symbol being read.  The clips see it too.
     Viewport viewport_;
+    ImageLinks& images_;
+    std::unordered_set<const simhost::PlacedImage*> held_images_; // counted against the budget
     // The size a use gives the svg it shows, for that svg alone.
     ViewportSize use_size_;
     xmlNode* use_size_for_ = nullptr;
