@@ -245,3 +245,38 @@ TEST(SwitchTest, AConditionOutsideASwitchHidesTheElement)
 }
 
 } // namespace
+
+namespace {
+
+// Illustrator's export: its namespaces by internal entities, its art in a
+// switch behind a foreignObject only Illustrator reads.
+TEST(IllustratorExportTest, DrawsTheArtBehindItsPrivateData)
+{
+    const std::string text = R"svg(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd" [
+	<!ENTITY ns_ai "http://ns.adobe.com/AdobeIllustrator/10.0/">
+	<!ENTITY ns_svg "http://www.w3.org/2000/svg">
+]>
+<svg xmlns:i="&ns_ai;" xmlns="&ns_svg;" width="200px" height="100px" viewBox="0 0 200 100">
+<style type="text/css">
+	.st0{fill:none;stroke:#000000;stroke-miterlimit:10;}
+	.st1{fill:#E30613;}
+</style>
+<switch>
+	<foreignObject requiredExtensions="&ns_ai;" x="0" y="0" width="1" height="1"><i:pgfRef/></foreignObject>
+	<g i:extraneous="self">
+		<rect id="die" x="0.5" y="0.5" class="st0" width="199" height="99"/>
+		<circle id="dot" class="st1" cx="100" cy="50" r="30"/>
+	</g>
+</switch>
+</svg>
+)svg";
+    auto file = formats::read_svg(text, "label.svg");
+    const simhost::Art& dot = named(file, "dot");
+    ASSERT_TRUE(dot.style.fill_paint);
+    EXPECT_NEAR(dot.style.fill.color.c.three.red, 0xE3 / 255.0, 1e-6);
+    EXPECT_FALSE(named(file, "die").style.fill_paint);
+    EXPECT_TRUE(file.warnings.empty());
+}
+
+} // namespace
