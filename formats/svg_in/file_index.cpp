@@ -38,9 +38,12 @@ FileIndex::FileIndex(xmlNode* root) : elements_(elements_in_order(root))
             sheet_.add(text_content(node));
             for (std::size_t i = skipped; i < sheet_.skipped().size(); ++i) {
                 const std::string& what = sheet_.skipped()[i];
-                warn(node, what.starts_with("@") ? "the at-rule \"" + what + "\" is not read; its rules apply nowhere"
-                                                 : "the selector \"" + what +
-                                                       "\" cannot be read; its rule applies nowhere");
+                if (what.starts_with("@import"))
+                    warn(node, "\"" + what + "\" is not followed: the label's styles are those it holds");
+                else if (what.starts_with("@"))
+                    warn(node, "the at-rule \"" + what + "\" is not read; what it holds applies nowhere");
+                else
+                    warn(node, "the selector \"" + what + "\" cannot be read; its rule applies nowhere");
             }
         }
         if (local_name(node) == "namedview") namedview_ = node;
