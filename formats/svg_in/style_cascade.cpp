@@ -1,9 +1,11 @@
 #include "formats/svg_in/style_cascade.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "formats/svg_in/css_declarations.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/xml_tree.h"
 
 namespace formats::svg {
@@ -38,11 +40,19 @@ void StyleCascade::apply(xmlNode* node, Style& style) const
     const std::vector<const CssDeclaration*> rules = sheet_.declarations_for(node);
     std::vector<CssDeclaration> own;
     if (auto text = attribute(node, "style")) own = parse_css_declarations(*text);
+    auto set = [&](const CssDeclaration& d) {
+        // Custom properties are not kept, so what refers to one cannot be read.
+        if (d.value.find("var(") != std::string::npos)
+            warn(node, "\"" + d.name + ": " + d.value + "\" refers to a custom property, which is not read; the "
+                       "declaration is ignored");
+        else
+            style.set(d.name, d.value);
+    };
     for (bool important : {false, true}) {
         for (const CssDeclaration* d : rules)
-            if (d->important == important) style.set(d->name, d->value);
+            if (d->important == important) set(*d);
         for (const CssDeclaration& d : own)
-            if (d.important == important) style.set(d.name, d.value);
+            if (d.important == important) set(d);
     }
     // Our own ink attributes win over what a viewer is shown.
     if (auto ink = attribute(node, "fill", kTessarionNs)) style.set("fill", *ink);

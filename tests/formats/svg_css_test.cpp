@@ -287,6 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "<style>: the at-rule \"@media print\" is not read; what it holds applies nowhere"},
         WarningCase{"<style>@import 'colors.css';</style>",
                     "<style>: \"@import 'colors.css'\" is not followed: the label's styles are those it holds"},
+        WarningCase{"<style>:root { --ink: red } rect { fill: var(--ink) }</style><rect width=\"1\" height=\"1\"/>",
+                    "<rect>: \"fill: var(--ink)\" refers to a custom property, which is not read; the declaration is "
+                    "ignored"},
         WarningCase{"<path id=\"p\" d=\"M0 0 L1 1\" marker-end=\"url(#nothing)\"/>",
                     "<path id=\"p\">: the marker \"url(#nothing)\" names no marker; none is drawn"},
         WarningCase{"<defs><marker id=\"m\" orient=\"sideways\"/></defs><path d=\"M0 0 L1 1\" marker-end=\"url(#m)\"/>",
