@@ -242,6 +242,18 @@ bool never_on_paper(std::string_view name)
 
 bool parse_compound(SelectorText& in, Selector::Compound& compound);
 
+// Matching recurses by compound and parsing by :not() and :is(): past these
+// a selector is refused as one that cannot be read, however a file nests it.
+constexpr std::size_t kMaxCompounds = 64;
+constexpr int kMaxNesting = 16;
+thread_local int nesting = 0;
+
+struct NestingScope {
+    NestingScope() { ++nesting; }
+    ~NestingScope() { --nesting; }
+    bool too_deep() const { return nesting > kMaxNesting; }
+};
+
 // A pseudo-class or pseudo-element after its colon(s).
 bool parse_pseudo(SelectorText& in, Selector::Compound& compound)
 {
@@ -259,6 +271,8 @@ bool parse_pseudo(SelectorText& in, Selector::Compound& compound)
         const auto inside = in.parenthesized();
         if (!inside) return false;
         if (name == "not" || name == "is" || name == "where" || name == "matches" || name == "any") {
+            const NestingScope scope;
+            if (scope.too_deep()) return false;
             auto list = Selector::parse_list(*inside);
             if (!list) return false;
             test.kind = name == "not" ? Kind::Not : name == "where" ? Kind::Where : Kind::Is;
@@ -501,6 +515,7 @@ std::optional<Selector> Selector::parse(std::string_view text)
         compound.combinator = combinator;
         if (!parse_compound(in, compound)) return std::nullopt;
         selector.compounds_.push_back(std::move(compound));
+        if (selector.compounds_.size() > kMaxCompounds) return std::nullopt;
         const bool spaced = in.skip_spaces();
         if (in.at_end()) break;
         const char c = in.peek();

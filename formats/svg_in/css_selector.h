@@ -7,7 +7,8 @@
 // combinators.  The pseudo-classes of a user's actions (:hover, :focus,
 // :visited and the like) are valid and never match a printed label;
 // pseudo-elements match nothing either.  A selector that uses anything else
-// is invalid, and CSS drops the rule that holds it.
+// is invalid, and CSS drops the rule that holds it; so is one of more than
+// 64 compounds or with :not() and :is() nested more than 16 deep.
 #pragma once
 
 #include <map>

@@ -37,7 +37,13 @@ FileIndex::FileIndex(xmlNode* root) : elements_(elements_in_order(root))
             const std::size_t skipped = sheet_.skipped().size();
             sheet_.add(text_content(node));
             for (std::size_t i = skipped; i < sheet_.skipped().size(); ++i) {
-                const std::string& what = sheet_.skipped()[i];
+                // A selector or at-rule is quoted by its first 80 characters.
+                std::string what = sheet_.skipped()[i];
+                if (what.size() > 80) {
+                    std::size_t cut = 80;
+                    while (cut > 0 && (static_cast<unsigned char>(what[cut]) & 0xC0) == 0x80) --cut;
+                    what = what.substr(0, cut) + "…";
+                }
                 if (what.starts_with("@import"))
                     warn(node, "\"" + what + "\" is not followed: the label's styles are those it holds");
                 else if (what.starts_with("@"))

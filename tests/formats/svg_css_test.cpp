@@ -295,6 +295,21 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"<defs><marker id=\"m\" orient=\"sideways\"/></defs><path d=\"M0 0 L1 1\" marker-end=\"url(#m)\"/>",
                     "<marker id=\"m\">: the orient \"sideways\" cannot be read; the marker is not turned"}));
 
+TEST(CssWarningTest, SelectorsNestedPastTheLimitsAreRefusedNotRecursedInto)
+{
+    std::string deep_closed;
+    for (int i = 0; i < 100000; ++i) deep_closed += ":not(";
+    deep_closed += "rect" + std::string(100000, ')');
+    std::string long_chain;
+    for (int i = 0; i < 100000; ++i) long_chain += "g ";
+    auto file = read("<style>" + deep_closed + " { fill: red } " + long_chain + "rect { fill: red } "
+                     ":not(:not(#t)) { fill: green }</style><rect id=\"t\" width=\"1\" height=\"1\"/>");
+    EXPECT_EQ(fill_of(file), kGreen);
+    ASSERT_EQ(file.warnings.size(), 2u);
+    // A long selector is quoted by its start.
+    EXPECT_LT(file.warnings[0].message.size(), 200u) << file.warnings[0].message;
+}
+
 TEST(CssWarningTest, WhatIsReadGivesNone)
 {
     auto file = read(family("rect:hover, g > rect:nth-child(2n+1)::before { fill: red }"));
