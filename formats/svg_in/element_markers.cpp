@@ -7,11 +7,13 @@
 // file; context-fill and context-stroke are the marked shape's paints.
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 
 #include "formats/svg_in/attribute_values.h"
 #include "formats/svg_in/css_transform.h"
 #include "formats/svg_in/element_reader.h"
+#include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
@@ -73,6 +75,11 @@ void ElementReader::draw_markers(const Marked& element, const std::vector<Marker
 void ElementReader::draw_marker(const Marked& element, xmlNode* marker, const MarkerVertex& vertex, bool at_start,
                                 simhost::Art& group)
 {
+    if (element.use_depth >= kMaxUseDepth) {
+        warn(element.node, "markers within markers nested more than " + std::to_string(kMaxUseDepth) +
+                               " deep; the deepest are not drawn");
+        return;
+    }
     for (const xmlNode* drawing : markers_drawing_)
         if (drawing == marker) {
             warn(element.node, "marks itself within its own marker; it is drawn there unmarked");

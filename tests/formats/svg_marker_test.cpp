@@ -143,4 +143,16 @@ TEST(MarkerTest, AMarkerInsideItselfIsDrawnOnce)
     EXPECT_EQ(children(inner).size(), 1u);
 }
 
+TEST(MarkerTest, MarkersWithinMarkersStopAtTheDepthOfUses)
+{
+    // A chain of markers, each marking a path inside the one before.
+    std::string defs;
+    for (int i = 0; i < 100; ++i)
+        defs += "<marker id=\"m" + std::to_string(i) + "\" overflow=\"visible\"><path d=\"M0 0 L1 0\" marker-end=\"url(#m" +
+                std::to_string(i + 1) + ")\"/></marker>";
+    auto file = read("<defs>" + defs + "<marker id=\"m100\"/></defs><path d=\"M10 10 L50 10\" marker-end=\"url(#m0)\"/>");
+    ASSERT_EQ(file.warnings.size(), 1u);
+    EXPECT_EQ(file.warnings[0].message, "markers within markers nested more than 24 deep; the deepest are not drawn");
+}
+
 } // namespace
