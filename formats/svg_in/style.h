@@ -49,6 +49,11 @@ struct Style {
     // ignored, as CSS ignores it.  An unknown name is ignored.
     void set(std::string_view name, std::string_view value);
 
+    // The CSS-wide keywords: name as from has it (inherit: from is the
+    // parent; initial: a fresh style), for the properties this style holds.
+    void take(std::string_view name, const Style& from);
+    static bool is_inherited(std::string_view name);
+
     // The paints as the element uses them: currentColor is the color of the
     // element painted, not of the one that declared the paint.
     PaintValue used_fill() const { return used(fill); }

@@ -1,24 +1,40 @@
 #include "formats/svg_in/style_cascade.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "formats/svg_in/css_declarations.h"
 #include "formats/svg_in/read_warnings.h"
+#include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 
 namespace formats::svg {
 
 namespace {
 
-void apply_presentation_attributes(xmlNode* node, Style& style)
+// The CSS-wide keywords take the property whole: inherit from the parent,
+// initial from a fresh style, unset as the property's kind says.
+bool take_keyword(std::string_view name, std::string_view value, Style& style, const Style& parent)
+{
+    const std::string_view word = trim(value);
+    const bool inherit = word == "inherit" || (word == "unset" && Style::is_inherited(name));
+    if (!inherit && word != "initial" && word != "unset") return false;
+    Style fresh;
+    fresh.basis = style.basis;
+    style.take(name, inherit ? parent : fresh);
+    return true;
+}
+
+void apply_presentation_attributes(xmlNode* node, Style& style, const Style& parent)
 {
     for (xmlAttr* a = node->properties; a; a = a->next) {
         if (a->ns) continue;
         const std::string_view name(reinterpret_cast<const char*>(a->name));
         if (!is_presentation_attribute(name)) continue;
-        if (auto value = attribute(node, reinterpret_cast<const char*>(a->name))) style.set(name, *value);
+        if (auto value = attribute(node, reinterpret_cast<const char*>(a->name)))
+            if (!take_keyword(name, *value, style, parent)) style.set(name, *value);
     }
 }
 
@@ -27,16 +43,19 @@ void apply_presentation_attributes(xmlNode* node, Style& style)
 Style StyleCascade::style_of(xmlNode* node, const Style& parent) const
 {
     Style style = parent.inherited();
-    apply(node, style);
+    apply(node, style, &parent);
     return style;
 }
 
 // Presentation attributes, then the normal declarations of the matching
 // rules (by specificity and order), then the style attribute's, then the
 // important ones in the same order, as the CSS cascade ranks them.
-void StyleCascade::apply(xmlNode* node, Style& style) const
+void StyleCascade::apply(xmlNode* node, Style& style, const Style* parent) const
 {
-    apply_presentation_attributes(node, style);
+    std::optional<Style> incoming;
+    if (!parent) incoming = style;
+    const Style& from = parent ? *parent : *incoming;
+    apply_presentation_attributes(node, style, from);
     const std::vector<const CssDeclaration*> rules = sheet_.declarations_for(node);
     std::vector<CssDeclaration> own;
     if (auto text = attribute(node, "style")) own = parse_css_declarations(*text);
@@ -45,7 +64,7 @@ void StyleCascade::apply(xmlNode* node, Style& style) const
         if (d.value.find("var(") != std::string::npos)
             warn(node, "\"" + d.name + ": " + d.value + "\" refers to a custom property, which is not read; the "
                        "declaration is ignored");
-        else
+        else if (!take_keyword(d.name, d.value, style, from))
             style.set(d.name, d.value);
     };
     for (bool important : {false, true}) {

@@ -171,6 +171,33 @@ INSTANTIATE_TEST_SUITE_P(
                                             "height=\"1\"/></g>",
                          kGreen}));
 
+class CssKeywordTest : public testing::TestWithParam<CurrentColorCase> {};
+
+TEST_P(CssKeywordTest, TakesThePropertyWhole)
+{
+    auto file = read(GetParam().body);
+    EXPECT_EQ(fill_of(file), GetParam().fill) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, CssKeywordTest,
+    testing::Values(
+        CurrentColorCase{"inherit in style over the attribute",
+                         "<g fill=\"green\"><rect id=\"t\" fill=\"red\" style=\"fill:inherit\" width=\"1\" "
+                         "height=\"1\"/></g>",
+                         kGreen},
+        CurrentColorCase{"inherit from an important rule",
+                         "<style>#t { fill: inherit !important }</style><g fill=\"green\"><rect id=\"t\" "
+                         "style=\"fill:red\" width=\"1\" height=\"1\"/></g>",
+                         kGreen},
+        CurrentColorCase{"initial is black, whatever the parent",
+                         "<g fill=\"green\"><rect id=\"t\" style=\"fill:initial\" width=\"1\" height=\"1\"/></g>",
+                         "0,0,0"},
+        CurrentColorCase{"unset inherits what inherits",
+                         "<g fill=\"green\"><rect id=\"t\" fill=\"red\" style=\"fill:unset\" width=\"1\" "
+                         "height=\"1\"/></g>",
+                         kGreen}));
+
 struct TransformCase {
     const char* what;
     const char* attributes; // on a 10 x 10 px rect at the origin
