@@ -38,6 +38,8 @@ struct Style {
     // Not inherited.
     bool display_none = false;
     std::string clip_path;                                   // the clip-path value as written
+    std::string filter;                                      // the filter value as written; empty for none
+    std::string blend_mode;                                  // mix-blend-mode; empty for normal
     std::string stop_color, solid_color;                     // gradient stops and solid colors
     std::optional<Affine> transform;                         // the CSS transform property
     std::optional<Point> transform_origin;                   // user units; none: 0 0

@@ -11,6 +11,7 @@
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/number_scanner.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 
@@ -39,7 +40,13 @@ std::optional<std::array<double, 4>> view_box(xmlNode* node)
 double root_size(xmlNode* root, const char* name, double from_view_box, double fallback)
 {
     auto text = attribute(root, name);
-    if (!text || trim(*text).empty()) return from_view_box > 0 ? from_view_box : fallback;
+    if (!text || trim(*text).empty()) {
+        if (from_view_box > 0) return from_view_box;
+        // The page (and a --die page) would be a size the file never gave.
+        warn(root, std::string("no ") + name + " and no viewBox: the page is taken as " + std::to_string(int(fallback)) +
+                       " px " + (std::string_view(name) == "width" ? "wide" : "high") + ", as CSS sizes such an image");
+        return fallback;
+    }
     auto length = parse_length(*text);
     if (!length) fail(root, std::string("the ") + name + " \"" + *text + "\" is not a length");
     if (length->unit == Unit::Percent) return from_view_box > 0 ? from_view_box * length->value / 100 : 0.0;

@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"<style>@media print { rect { fill: red } }</style>",
                     "<style>: the at-rule \"@media print\" is not read; what it holds applies nowhere"},
         WarningCase{"<style>@import 'colors.css';</style>",
-                    "<style>: \"@import 'colors.css'\" is not followed: the label's styles are those it holds"},
+                    "<style>: @import 'colors.css' is not followed: the rules of that sheet are not applied"},
         WarningCase{"<style>:root { --ink: red } rect { fill: var(--ink) }</style><rect width=\"1\" height=\"1\"/>",
                     "<rect>: \"fill: var(--ink)\" refers to a custom property, which is not read; the declaration is "
                     "ignored"},
@@ -335,6 +335,12 @@ TEST(CssWarningTest, SelectorsNestedPastTheLimitsAreRefusedNotRecursedInto)
     ASSERT_EQ(file.warnings.size(), 2u);
     // A long selector is quoted by its start.
     EXPECT_LT(file.warnings[0].message.size(), 200u) << file.warnings[0].message;
+}
+
+TEST(CssWarningTest, AnImportIsToldOnce)
+{
+    auto file = read("<style>@import 'colors.css'; rect { fill: red }</style>");
+    EXPECT_EQ(file.warnings.size(), 1u);
 }
 
 TEST(CssWarningTest, WhatIsReadGivesNone)
