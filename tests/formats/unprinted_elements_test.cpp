@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/format_error.h"
 #include "svg_fixture.h"
 
 namespace {
@@ -85,23 +86,28 @@ TEST(UnprintedElementsTest, TheWarningNamesTheElementsLine)
     EXPECT_EQ(file.warnings[0].line, 7);
 }
 
-TEST(UnprintedElementsTest, APageOfNoGivenSizeIsWarnedAbout)
+// A page the file gives no size for is refused: the page, and a die drawn
+// round it, would be a size the file never gave.
+TEST(UnprintedElementsTest, APageOfNoGivenSizeIsRefused)
 {
-    struct Case {
+    const struct {
         const char* root;
-        std::vector<std::string> warnings;
-    };
-    const Case cases[] = {
-        {"", {"<svg>: no width and no viewBox: the page is taken as 300 px wide, as CSS sizes such an image",
-              "<svg>: no height and no viewBox: the page is taken as 150 px high, as CSS sizes such an image"}},
-        {"width=\"40\"", {"<svg>: no height and no viewBox: the page is taken as 150 px high, as CSS sizes such an image"}},
-        {"viewBox=\"0 0 40 20\"", {}},
-        {"width=\"40\" height=\"20\"", {}},
+        const char* refusal; // empty: read
+    } cases[] = {
+        {"", "label.svg:4: <svg>: the file gives no size: no width and no viewBox"},
+        {"width=\"40\"", "label.svg:4: <svg>: the file gives no size: no height and no viewBox"},
+        {"viewBox=\"0 0 40 20\"", ""},
+        {"width=\"40\" height=\"20\"", ""},
     };
     for (const auto& c : cases) {
-        const auto file = formats_test::read("<rect width=\"1\" height=\"1\"/>", c.root);
-        std::vector<std::string> got;
-        for (const auto& w : file.warnings) got.push_back(w.element + ": " + w.message);
-        EXPECT_EQ(got, c.warnings) << c.root;
+        SCOPED_TRACE(c.root);
+        std::string refusal;
+        try {
+            const auto file = formats_test::read("<rect width=\"1\" height=\"1\"/>", c.root);
+            EXPECT_TRUE(file.warnings.empty());
+        } catch (const formats::FormatError& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(refusal, c.refusal);
     }
 }
