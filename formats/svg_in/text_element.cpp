@@ -24,7 +24,9 @@ double first_number(xmlNode* node, const char* name, const Style& style)
         in.advance();
     }
     auto length = parse_length(word);
-    return length ? to_px(*length, style.font_size, 0, style.basis) : 0;
+    // Percentages of the nearest viewport: x across, y down.
+    const double percent_of = name[0] == 'x' ? style.basis.viewport_width : style.basis.viewport_height;
+    return length ? to_px(*length, style.font_size, percent_of, style.basis) : 0;
 }
 
 struct Collector {

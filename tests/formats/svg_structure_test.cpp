@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "simhost/document/text_data.h"
 #include "svg_fixture.h"
 
 using formats_test::bounds;
@@ -277,6 +278,26 @@ TEST(IllustratorExportTest, DrawsTheArtBehindItsPrivateData)
     EXPECT_NEAR(dot.style.fill.color.c.three.red, 0xE3 / 255.0, 1e-6);
     EXPECT_FALSE(named(file, "die").style.fill_paint);
     EXPECT_TRUE(file.warnings.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextPercentTest, TextIsPlacedByPercentagesOfTheNearestViewport)
+{
+    // The nested viewport is 40 x 20 px at (10, 10): 50% across is 20 px in
+    // it, 30 px on the page.
+    auto file = read("<text id=\"outer\" x=\"50%\" y=\"50%\">A</text>"
+                     "<svg x=\"10\" y=\"10\" width=\"40\" height=\"20\" overflow=\"visible\">"
+                     "<text id=\"inner\" x=\"50%\" y=\"100%\">B</text></svg>");
+    const simhost::Art& outer = named(file, "outer");
+    const simhost::Art& inner = named(file, "inner");
+    ASSERT_TRUE(outer.text && inner.text);
+    EXPECT_NEAR(outer.text->placement.tx, 37.5f, 1e-3);
+    EXPECT_NEAR(outer.text->placement.ty, 37.5f, 1e-3);
+    EXPECT_NEAR(inner.text->placement.tx, 22.5f, 1e-3);
+    EXPECT_NEAR(inner.text->placement.ty, 75 - 22.5f, 1e-3);
 }
 
 } // namespace
