@@ -277,6 +277,13 @@ bool parse_pseudo(SelectorText& in, Selector::Compound& compound)
             if (!list) return false;
             test.kind = name == "not" ? Kind::Not : name == "where" ? Kind::Where : Kind::Is;
             test.inner = std::move(*list);
+        } else if (name == "lang") {
+            test.kind = Kind::Lang;
+            test.name = lowered(trim(*inside));
+            if (test.name.size() >= 2 && (test.name.front() == '"' || test.name.front() == '\'') &&
+                test.name.back() == test.name.front())
+                test.name = test.name.substr(1, test.name.size() - 2);
+            if (test.name.empty()) return false;
         } else if (name == "nth-child" || name == "nth-last-child" || name == "nth-of-type" ||
                    name == "nth-last-of-type") {
             test.kind = Kind::Structural;
@@ -455,6 +462,16 @@ bool is_empty(const xmlNode* element)
     return true;
 }
 
+// The element's language: xml:lang or lang on it or the nearest ancestor.
+std::string language_of(const xmlNode* element)
+{
+    for (const xmlNode* at = element; at; at = element_parent(at)) {
+        if (auto lang = attribute(at, "lang", "http://www.w3.org/XML/1998/namespace")) return lowered(trim(*lang));
+        if (auto lang = attribute(at, "lang")) return lowered(trim(*lang));
+    }
+    return {};
+}
+
 bool test_matches(const Simple& test, const xmlNode* element, SelectorMemo& positions)
 {
     switch (test.kind) {
@@ -471,6 +488,10 @@ bool test_matches(const Simple& test, const xmlNode* element, SelectorMemo& posi
     case Kind::Root: return !element_parent(element);
     case Kind::Empty: return is_empty(element);
     case Kind::Link: return local_name(element) == "a" && href(element).has_value();
+    case Kind::Lang: {
+        const std::string lang = language_of(element);
+        return lang == test.name || lang.starts_with(test.name + "-");
+    }
     case Kind::Never: return false;
     case Kind::Not:
         return std::none_of(test.inner.begin(), test.inner.end(),

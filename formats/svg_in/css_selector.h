@@ -2,7 +2,8 @@
 // the file's elements: type, universal, #id, .class, attribute selectors
 // ([a], =, ~=, |=, ^=, $=, *=, with the i flag), the structural
 // pseudo-classes (:root, :empty, :first-child, :last-child, :only-child,
-// :nth-child() and their -of-type forms), :not(), :is() and :where(), joined
+// :nth-child() and their -of-type forms), :lang() (by xml:lang or lang),
+// :not(), :is() and :where(), joined
 // by the descendant, child (>), next-sibling (+) and later-sibling (~)
 // combinators.  The pseudo-classes of a user's actions (:hover, :focus,
 // :visited and the like) are valid and never match a printed label;
@@ -59,9 +60,9 @@ public:
     struct Compound;
     // One test of a compound.
     struct Simple {
-        enum class Kind { Type, Id, Class, Attribute, Structural, Root, Empty, Link, Never, Not, Is, Where };
+        enum class Kind { Type, Id, Class, Attribute, Structural, Root, Empty, Link, Lang, Never, Not, Is, Where };
         Kind kind = Kind::Type;
-        std::string name;                       // the type, id, class or attribute
+        std::string name;                       // the type, id, class or attribute; Lang: the language
         char op = 0;                            // Attribute: 0 (present), '=', '~', '|', '^', '$', '*'
         std::string value;
         bool ignore_case = false;

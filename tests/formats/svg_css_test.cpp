@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formats/format_error.h"
 #include "simhost/document/text_data.h"
@@ -99,6 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
         SelectorCase{"rect, circle", true}, SelectorCase{"circle, #t", true}, SelectorCase{"#t, :unknown", false},
         SelectorCase{"#t, [", false}, SelectorCase{"rect:nth-child(foo)", false}, SelectorCase{"#t >", false},
         SelectorCase{"svg|rect", false}));
+
+TEST(SelectorTest, LangMatchesTheNearestLanguageGiven)
+{
+    for (const auto& [selector, fill] : std::vector<std::pair<std::string, std::string>>{
+             {":lang(en)", kGreen}, {"rect:lang(EN-gb)", kGreen}, {":lang(\"en-GB\")", kGreen},
+             {":lang(en-US)", kBlue}, {":lang(fr)", kBlue}, {":lang(de)", kBlue}}) {
+        auto file = read("<style>" + selector + " { fill: green }</style><g xml:lang=\"fr\"><g lang=\"de\" "
+                         "xml:lang=\"en-GB\"><rect id=\"t\" fill=\"blue\" width=\"1\" height=\"1\"/></g></g>");
+        EXPECT_EQ(fill_of(file), fill) << selector;
+    }
+}
 
 struct CascadeCase {
     const char* what;
