@@ -39,6 +39,8 @@ plug-in, driven as the host would drive it, and writes the plate.
                          (page and drawing add the rectangle, unpainted, on a
                          new layer "Die" on top, as a user would draw it)
       --units UNITS      ruler units instead of the file's: mm, cm, in, pt, pc
+      --lang LANGUAGES   the languages a <switch> chooses by (systemLanguage),
+                         most wanted first: en,de-CH (en unless given)
       --prefs FILE       keep the preferences in FILE instead of
                          $XDG_CONFIG_HOME/tessarion/preferences
       --fresh            start from the defaults and the starting values; the
@@ -118,7 +120,7 @@ Fields (--set Field=value), as --fields lists them:
 )";
 
 const std::vector<std::string_view> kOptionNames = {
-    "--output", "--settings", "--set", "--save-settings", "--die", "--units", "--prefs", "--fresh",
+    "--output", "--settings", "--set", "--save-settings", "--die", "--units", "--lang", "--prefs", "--fresh",
     "--max-objects", "--quiet", "--strict", "--fields", "--help", "--version", "--repeat", "--k-factor",
     "--plate-thickness", "--backing", "--max-memory", "--pdfx", "--output-profile", "--intent",
     "--overprint-black", "--separations", "--preview-colors"};
@@ -185,6 +187,16 @@ Options parse_options(const std::vector<std::string>& arguments)
             if (options.die.empty()) throw UsageError("--die needs an id or label, page or drawing");
         } else if (name == "--units") {
             options.units = value();
+        } else if (name == "--lang") {
+            options.languages.clear();
+            const std::string list = value();
+            std::size_t start = 0;
+            for (std::size_t at = 0; at <= list.size(); ++at)
+                if (at == list.size() || list[at] == ',') {
+                    if (at > start) options.languages.push_back(list.substr(start, at - start));
+                    start = at + 1;
+                }
+            if (options.languages.empty()) throw UsageError("--lang needs a language, such as en or de-CH");
         } else if (is_press_option(name)) {
             set_press_option(options.press, name, value());
         } else if (is_prepress_option(name)) {

@@ -28,6 +28,7 @@ struct Options {
     std::vector<Setting> sets;
     std::string die;
     std::optional<std::string> units;
+    std::vector<std::string> languages = {"en"}; // --lang: what a switch chooses by
     PressOptions press; // --repeat and the distortion: the job planned from the press
     PrepressOptions prepress; // PDF/X, color, overprint, separations
     // The most objects the plate may hold: copies times the label's objects.

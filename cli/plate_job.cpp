@@ -238,6 +238,7 @@ private:
     {
         formats::SvgReadOptions read;
         read.memory_budget = options.max_memory.value_or(default_memory_budget());
+        read.languages = options.languages;
         if (options.units) {
             read.ruler_units = formats::ruler_units_named(*options.units);
             if (!read.ruler_units || *options.units == "px")

@@ -74,14 +74,19 @@ LabelFile read_label(xmlNode* root, const std::string& source, const SvgReadOpti
     PaintServers paints(index, cascade, document, swatches);
     paints.add_swatches();
 
-    const Style style = cascade.style_of(root, Style{});
     const RootViewport viewport = root_viewport(root);
+    Style initial;
+    initial.basis.root_width = viewport.width_px;
+    initial.basis.root_height = viewport.height_px;
+    initial.basis.set_viewport(viewport.user.width, viewport.user.height);
+    Style style = cascade.style_of(root, initial);
+    style.basis.root_font_size = style.font_size;
     const Affine ctm = set_page(document, root, viewport);
     read_ruler_units(document, root, index.namedview(), options.ruler_units);
 
     ArtBuilder art(file);
     ImageLinks images(options.image_folder);
-    ElementReader elements(index, cascade, paints, art, viewport.user, images);
+    ElementReader elements(index, cascade, paints, art, viewport.user, images, options.languages);
     LayerReader layers(document, cascade, elements);
     read_root_children(root, style, ctm, layers);
     layers.choose_current_layer(index.namedview());

@@ -23,7 +23,7 @@ void LayerReader::read_layer(xmlNode* node, const Style& parent, const Affine& c
     layer.locked = flag_attribute(node, "insensitive", kSodipodiNs);
     if (auto id = attribute(node, "id")) layer_ids_.emplace(*id, &layer);
     document_.set_current_layer(layer);
-    elements_.read_children(node, style, own_transform(node, ctm), *layer.root, 0);
+    elements_.read_children(node, style, own_transform(node, style, ctm), *layer.root, 0);
 }
 
 // The document's first layer for the file's first layer while it is free,

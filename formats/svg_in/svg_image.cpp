@@ -61,7 +61,7 @@ void ElementReader::read_svg_image(xmlNode* node, const Style& style, const Affi
     PaintServers paints(index, cascade, art_.document(), paints_.swatches());
     paints.add_swatches();
     ImageLinks links(images_, drawing.folder);
-    ElementReader inner(index, cascade, paints, art_, own.user, links);
+    ElementReader inner(index, cascade, paints, art_, own.user, links, languages_);
 
     // The drawing's own size in the image's box, then its view box in that.
     const ImageBox box =
@@ -71,8 +71,15 @@ void ElementReader::read_svg_image(xmlNode* node, const Style& style, const Affi
                              .after(viewport_map(root, own.width_px, own.height_px));
     simhost::Art& group = clipping_group(target, node);
     art_.name(group, node, style);
-    // The drawing inherits nothing from the label: it is a document of its own.
-    inner.read_children(root, cascade.style_of(root, Style{}), space, group, use_depth);
+    // The drawing inherits nothing from the label: it is a document of its
+    // own, with its own root font size and viewport.
+    Style initial;
+    initial.basis.root_width = own.width_px;
+    initial.basis.root_height = own.height_px;
+    initial.basis.set_viewport(own.user.width, own.user.height);
+    Style root_style = cascade.style_of(root, initial);
+    root_style.basis.root_font_size = root_style.font_size;
+    inner.read_children(root, root_style, space, group, use_depth);
     HostPathStyle clip = simhost::blank_path_style();
     clip.clip = true;
     art_.make_outlines({rect_outline(x, y, w, h, 0, 0)}, ctm, clip, group, node);

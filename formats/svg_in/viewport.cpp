@@ -106,20 +106,36 @@ Affine viewport_map(xmlNode* node, double width, double height)
     return {sx, 0, 0, sy, tx, ty};
 }
 
-Affine nested_svg_space(xmlNode* svg, const Style& style, const Viewport& viewport, const Affine& ctm)
+Viewport content_viewport(xmlNode* node, double w, double h)
 {
-    const double x = length_attribute(svg, "x", style, viewport.width);
-    const double y = length_attribute(svg, "y", style, viewport.height);
-    const double w = length_attribute(svg, "width", style, viewport.width, viewport.width);
-    const double h = length_attribute(svg, "height", style, viewport.height, viewport.height);
-    return ctm.after(Affine::translate(x, y)).after(viewport_map(svg, w, h));
+    if (const auto box = view_box(node)) return {(*box)[2], (*box)[3]};
+    return {w, h};
 }
 
-Affine symbol_map(xmlNode* use, xmlNode* symbol, const Style& use_style, const Viewport& viewport)
+ViewportBox nested_svg_viewport(xmlNode* svg, const Style& style, const Viewport& viewport,
+                                const ViewportSize& from_use)
 {
-    const double w = length_attribute(use, "width", use_style, viewport.width, viewport.width);
-    const double h = length_attribute(use, "height", use_style, viewport.height, viewport.height);
-    return viewport_map(symbol, w, h);
+    ViewportBox box;
+    box.x = length_attribute(svg, "x", style, viewport.width);
+    box.y = length_attribute(svg, "y", style, viewport.height);
+    box.width = from_use.width ? *from_use.width : length_attribute(svg, "width", style, viewport.width, viewport.width);
+    box.height =
+        from_use.height ? *from_use.height : length_attribute(svg, "height", style, viewport.height, viewport.height);
+    if (!box.shows()) return box;
+    box.inner = Affine::translate(box.x, box.y).after(viewport_map(svg, box.width, box.height));
+    box.content = content_viewport(svg, box.width, box.height);
+    return box;
+}
+
+ViewportBox symbol_viewport(xmlNode* use, xmlNode* symbol, const Style& use_style, const Viewport& viewport)
+{
+    ViewportBox box;
+    box.width = length_attribute(use, "width", use_style, viewport.width, viewport.width);
+    box.height = length_attribute(use, "height", use_style, viewport.height, viewport.height);
+    if (!box.shows()) return box;
+    box.inner = viewport_map(symbol, box.width, box.height);
+    box.content = content_viewport(symbol, box.width, box.height);
+    return box;
 }
 
 } // namespace formats::svg
