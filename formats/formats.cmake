@@ -9,3 +9,7 @@ target_link_libraries(formats PUBLIC PkgConfig::LIBXML2 PkgConfig::CAIRO PkgConf
 # libdeflate compresses the PDF's content streams.
 pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 target_link_libraries(formats PUBLIC PkgConfig::LIBDEFLATE)
+# Clipper (polyclipping) unites and cuts areas: clip paths of several
+# children, and strokes turned into their outlines.
+pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
+target_link_libraries(formats PUBLIC PkgConfig::POLYCLIPPING)

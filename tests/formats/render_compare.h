@@ -1,0 +1,34 @@
+// Our renderings of a label file beside rsvg-convert's render of the file
+// itself: the PNG preview, and the PDF as pdftoppm rasterizes it, each over
+// the file's page at 144 dpi.
+#pragma once
+
+#include <string>
+
+#include "raster_files.h"
+
+namespace formats_test {
+
+struct RenderDiff {
+    int pixels = 0;       // in the picture
+    int preview_off = 0;  // PNG preview pixels off rsvg's by more than the threshold
+    int pdf_off = 0;      // pdftoppm's pixels of our PDF off rsvg's
+    RgbPicture rsvg, preview, pdf;
+};
+
+// A pixel is off when one of its channels differs by more than 96 of 255:
+// the two renderers' antialiasing of one edge stays well inside that.
+constexpr int kChannelThreshold = 96;
+// The tolerance the tests state: at most this share of a picture off (the
+// edges of the shapes a fixture draws, where antialiasing may round either
+// way), far below what a wrong clip or stroke changes.
+constexpr double kOffShare = 0.01;
+
+// svg_text is a whole file whose page is 100 x 100 px; reference, the file
+// rsvg renders (svg_text when empty): the same picture drawn without what
+// Debian 12's librsvg (2.54) draws wrong itself, such as the union of a clip
+// path's children or a clip path on a clip path.  name makes the scratch
+// folder.
+RenderDiff render_against_rsvg(const std::string& svg_text, const std::string& reference, const std::string& name);
+
+} // namespace formats_test
