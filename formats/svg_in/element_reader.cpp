@@ -13,6 +13,7 @@
 #include "formats/svg_in/outline.h"
 #include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/shape_elements.h"
+#include "formats/svg_in/stroke_outline.h"
 #include "formats/svg_in/text_element.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/placed_data.h"
@@ -183,9 +184,14 @@ bool ElementReader::read_shape(const Element& element)
         if (element.clip_group) art_.document().dispose(*element.clip_group);
         return false;
     }
-    const HostPathStyle style = host_path_style(element.style, element.ctm.line_scale(), paints_);
-    if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, element.target(), element.node))
-        art_.name(*art, element.node, element.style);
+    HostPathStyle style = host_path_style(element.style, element.ctm.line_scale(), paints_);
+    const bool outline_stroke = style.stroke_paint && !keeps_stroke_width(element.ctm);
+    const std::vector<Outline> stroked = outline_stroke ? outlines : std::vector<Outline>{};
+    if (outline_stroke) style.stroke_paint = false;
+    simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, element.target(), element.node);
+    if (art) art_.name(*art, element.node, element.style);
+    if (outline_stroke)
+        add_stroke_outline(element.node, element.style, element.ctm, element.target(), stroked, style.stroke.color);
     return true;
 }
 

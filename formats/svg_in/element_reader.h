@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include <libxml/tree.h>
 
@@ -51,6 +52,11 @@ private:
     bool read_text(const Element& element);
     bool read_image(const Element& element);
     bool read_shape(const Element& element);
+
+    // The stroke of a shape whose transform would distort it, as a filled
+    // outline on top of the shape (element_stroke.cpp).
+    void add_stroke_outline(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target,
+                            const std::vector<Outline>& outlines, const HostColor& color);
 
     simhost::Art& own_group(const Element& element);
     simhost::Art& clipping_group(simhost::Art& container, xmlNode* node);

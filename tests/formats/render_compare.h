@@ -19,10 +19,10 @@ struct RenderDiff {
 // A pixel is off when one of its channels differs by more than 96 of 255:
 // the two renderers' antialiasing of one edge stays well inside that.
 constexpr int kChannelThreshold = 96;
-// The tolerance the tests state: at most this share of a picture off (the
-// edges of the shapes a fixture draws, where antialiasing may round either
-// way), far below what a wrong clip or stroke changes.
-constexpr double kOffShare = 0.01;
+// The tolerance the tests state: at most a thousandth of a picture off
+// (22 of its 22,500 pixels: the odd edge pixel where the renderers round
+// either way), where a wrong clip, join, cap or dash changes hundreds.
+constexpr double kOffShare = 0.001;
 
 // svg_text is a whole file whose page is 100 x 100 px; reference, the file
 // rsvg renders (svg_text when empty): the same picture drawn without what
