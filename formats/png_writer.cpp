@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "formats/format_error.h"
 #include "formats/out/ink.h"
@@ -78,14 +79,64 @@ private:
     cairo_font_face_t* font_ = nullptr;
 };
 
+// What a mask's picture lets through at each pixel: its luminance (the
+// sRGB coefficients SVG's masks use, on premultiplied color: luminance
+// times alpha), or its alpha.
+cairo_surface_t* mask_alpha(cairo_surface_t* picture, bool luminance)
+{
+    cairo_surface_flush(picture);
+    const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
+    cairo_surface_t* alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    const unsigned char* from = cairo_image_surface_get_data(picture);
+    unsigned char* to = cairo_image_surface_get_data(alpha);
+    const int from_stride = cairo_image_surface_get_stride(picture), to_stride = cairo_image_surface_get_stride(alpha);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = *reinterpret_cast<const uint32_t*>(from + y * from_stride + 4 * x);
+            const double r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF, a = p >> 24;
+            const double v = luminance ? 0.2125 * r + 0.7154 * g + 0.0721 * b : a;
+            to[y * to_stride + x] = static_cast<unsigned char>(std::clamp(std::lround(v), 0L, 255L));
+        }
+    cairo_surface_mark_dirty(alpha);
+    return alpha;
+}
+
 class PngRenderer : public PlateVisitor {
 public:
     PngRenderer(cairo_t* cr, const PreviewFont& font) : cr_(cr), font_(font) {}
 
+    // A mask is drawn on a picture of its own, in the same place, then
+    // turned into the alpha it lets through.
+    void begin_mask(const PlateMask&) override
+    {
+        cairo_surface_t* target = cairo_get_target(cr_);
+        cairo_surface_t* picture = cairo_image_surface_create(
+            CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+        cairo_t* drawing = cairo_create(picture);
+        cairo_surface_destroy(picture);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr_, &m);
+        cairo_set_matrix(drawing, &m);
+        outer_.push_back(cr_);
+        cr_ = drawing;
+    }
+
+    void end_mask(const PlateMask& mask) override
+    {
+        cairo_surface_t* picture = cairo_surface_reference(cairo_get_target(cr_));
+        cairo_destroy(cr_);
+        cr_ = outer_.back();
+        outer_.pop_back();
+        masks_.push_back(mask_alpha(picture, mask.luminance));
+        cairo_surface_destroy(picture);
+    }
+
     // A clipping group clips what it holds to its clip's outline, inside a
-    // saved state.
+    // saved state; a masked group is drawn as a whole, then shown through
+    // its mask.
     void begin_group(const PlateGroup& group) override
     {
+        if (group.masked) cairo_push_group(cr_);
         if (!group.clip) return;
         cairo_save(cr_);
         outline(group.clip->outline);
@@ -96,6 +147,14 @@ public:
     void end_group(const PlateGroup& group) override
     {
         if (group.clip) cairo_restore(cr_);
+        if (!group.masked) return;
+        cairo_pop_group_to_source(cr_);
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_mask_surface(cr_, masks_.back(), 0, 0);
+        cairo_restore(cr_);
+        cairo_surface_destroy(masks_.back());
+        masks_.pop_back();
     }
 
     void path(const PlatePath& path) override
@@ -182,6 +241,8 @@ private:
     }
 
     cairo_t* cr_;
+    std::vector<cairo_t*> outer_;           // while a mask is drawn: where the rest is
+    std::vector<cairo_surface_t*> masks_;   // the masks of the masked groups open
     const PreviewFont& font_;
 };
 

@@ -245,9 +245,6 @@ void ClipPaths::add_shape(xmlNode* child, const Style& parent, const Affine& spa
     out.push_back(std::move(s));
 }
 
-// The box of what the group holds, in the user space ctm maps to the page:
-// the geometry of its paths (strokes left out), the corners of anything
-// else's bounds.
 UserBox ClipPaths::content_box(const simhost::Art& group, const Affine& ctm) const
 {
     const auto back = inverse(ctm);
@@ -255,6 +252,8 @@ UserBox ClipPaths::content_box(const simhost::Art& group, const Affine& ctm) con
     Extent x, y;
     simhost::Document::for_each_in(const_cast<simhost::Art&>(group), [&](simhost::Art& art) {
         if (stroke_outlines_.count(&art)) return;
+        for (const simhost::Art* up = &art; up && up != &group; up = up->parent)
+            if (up->mask != simhost::Art::Mask::none) return;
         if (art.type == kHostPathArt) {
             if (art.style.clip) return;
             std::vector<Outline> one{outline_of_path(art)};

@@ -47,6 +47,13 @@ public:
     // A stroke drawn as its outline: not part of its element's bounding box.
     void note_stroke_outline(const simhost::Art& art) { stroke_outlines_.insert(&art); }
 
+    // The box of what group holds (its masks left out), in the user space
+    // ctm maps to the page: the geometry of its paths, strokes left out,
+    // and the corners of anything else's bounds.
+    UserBox content_box(const simhost::Art& group, const Affine& ctm) const;
+    // An element's style as it stands in the file, from its own ancestors.
+    Style computed_style(xmlNode* node) const;
+
 private:
     // One child of a clipPath: its outlines on the page, its rule, and the
     // clip path it carries itself (in its own user space).
@@ -66,8 +73,6 @@ private:
     // The area the clipPath lets through, as a region (for nesting).
     Region region_of(xmlNode* clip, const Affine& ctm, const UserBox& box, int use_depth, int nesting);
     Region region_of_shapes(const std::vector<Shape>& shapes, int use_depth, int nesting);
-    Style computed_style(xmlNode* node) const;
-    UserBox content_box(const simhost::Art& group, const Affine& ctm) const;
     void add_empty_clip(const HostPathStyle& style, const Affine& ctm, simhost::Art& group, xmlNode* clip);
 
     const FileIndex& index_;

@@ -71,10 +71,14 @@ void ElementReader::read_element(xmlNode* node, const Style& parent, const Affin
     if (makes_no_art(name)) return;
     const Style style = cascade_.style_of(node, parent);
     const Affine ctm = own_transform(node, parent_ctm);
-    simhost::Art* clip_group = has_clip_path(style) ? &clipping_group(container, node) : nullptr;
-    const Element element{node, style, ctm, container, clip_group, use_depth};
+    simhost::Art* mask_group = has_mask(style) ? &art_.make(kHostGroupArt, container, node) : nullptr;
+    simhost::Art& holder = mask_group ? *mask_group : container;
+    simhost::Art* clip_group = has_clip_path(style) ? &clipping_group(holder, node) : nullptr;
+    const Element element{node, style, ctm, holder, clip_group, use_depth};
     const bool clip_applies = (this->*reader_for(name))(element);
     if (clip_applies && clip_group) clips_.add_clip(node, style, ctm, *clip_group, use_depth);
+    if (mask_group && !clip_applies) art_.document().dispose(*mask_group);
+    else if (mask_group) add_mask(node, style, ctm, *mask_group, use_depth);
 }
 
 void ElementReader::read_children(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& container,

@@ -48,6 +48,8 @@ Style Style::inherited() const
     Style s = *this;
     s.display_none = false;
     s.clip_path.clear();
+    s.mask.clear();
+    s.mask_alpha = false;
     s.stop_color.clear();
     s.solid_color.clear();
     return s;
@@ -108,6 +110,11 @@ void Style::set(std::string_view name, std::string_view raw)
         else if (value == "end") text_anchor = 2;
     } else if (name == "clip-path") {
         clip_path = std::string(value);
+    } else if (name == "mask") {
+        mask = std::string(value);
+    } else if (name == "mask-type") {
+        if (value == "alpha") mask_alpha = true;
+        else if (value == "luminance") mask_alpha = false;
     } else if (name == "stop-color") {
         stop_color = std::string(value);
     } else if (name == "solid-color") {
@@ -153,7 +160,7 @@ bool is_presentation_attribute(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
-        "text-anchor", "clip-path", "stop-color", "solid-color"};
+        "text-anchor", "clip-path", "mask", "mask-type", "stop-color", "solid-color"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

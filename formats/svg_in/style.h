@@ -30,6 +30,8 @@ struct Style {
     // Not inherited.
     bool display_none = false;
     std::string clip_path;                                   // the clip-path value as written
+    std::string mask;                                        // the mask value as written
+    bool mask_alpha = false;                                 // mask-type, on a mask: alpha, not luminance
     std::string stop_color, solid_color;                     // gradient stops and solid colors
 
     // The style an element starts from: the inherited part of the parent's.

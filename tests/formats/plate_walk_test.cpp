@@ -45,6 +45,8 @@ public:
 
     void begin_layer(const simhost::Layer& layer) override { calls.push_back("layer " + layer.name); }
     void end_layer(const simhost::Layer& layer) override { calls.push_back("end layer " + layer.name); }
+    void begin_mask(const formats::PlateMask& mask) override { calls.push_back("mask " + name_of(mask.art)); }
+    void end_mask(const formats::PlateMask& mask) override { calls.push_back("end mask " + name_of(mask.art)); }
     void begin_group(const formats::PlateGroup& group) override
     {
         std::string call = "group " + name_of(group.art);

@@ -1,6 +1,6 @@
 // Our renderings of a label file beside rsvg-convert's render of the file
-// itself: the PNG preview, and the PDF as pdftoppm rasterizes it, each over
-// the file's page at 144 dpi.
+// itself: the PNG preview, the PDF as pdftoppm rasterizes it and our SVG
+// plate as rsvg renders it, each over the file's page at 144 dpi.
 #pragma once
 
 #include <string>
@@ -11,14 +11,16 @@ namespace formats_test {
 
 struct RenderDiff {
     int pixels = 0;       // in the picture
-    int preview_off = 0;  // PNG preview pixels off rsvg's by more than the threshold
+    int preview_off = 0;  // PNG preview pixels off rsvg's (render_compare.cpp says how)
     int pdf_off = 0;      // pdftoppm's pixels of our PDF off rsvg's
-    RgbPicture rsvg, preview, pdf;
+    int svg_off = 0;      // rsvg's pixels of our SVG plate off its render of the label
+    RgbPicture rsvg, preview, pdf, svg;
 };
 
-// A pixel is off when one of its channels differs by more than 96 of 255:
-// the two renderers' antialiasing of one edge stays well inside that.
-constexpr int kChannelThreshold = 96;
+// A pixel is off when one of its channels differs by more than 48 of 255:
+// pdftoppm shows CMYK black as (35, 31, 32) and the other process colors
+// as far off their sRGB; a mask that lets a tenth too much through is off.
+constexpr int kChannelThreshold = 48;
 // The tolerance the tests state: at most a thousandth of a picture off
 // (22 of its 22,500 pixels: the odd edge pixel where the renderers round
 // either way), where a wrong clip, join, cap or dash changes hundreds.

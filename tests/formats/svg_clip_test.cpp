@@ -86,6 +86,7 @@ TEST_P(ClipRendering, PreviewAndPdfDrawWhatRsvgDraws)
     ASSERT_GT(diff.pixels, 0);
     EXPECT_LE(diff.preview_off, diff.pixels * formats_test::kOffShare) << "preview, of " << diff.pixels;
     EXPECT_LE(diff.pdf_off, diff.pixels * formats_test::kOffShare) << "pdf, of " << diff.pixels;
+    EXPECT_LE(diff.svg_off, diff.pixels * formats_test::kOffShare) << "svg, of " << diff.pixels;
 }
 
 TEST_P(ClipRendering, TheDocumentHoldsOneClippingGroupWithOneClipOnTop)

@@ -43,6 +43,7 @@ TEST_P(StrokeRendering, PreviewAndPdfDrawWhatRsvgDraws)
     ASSERT_GT(diff.pixels, 0);
     EXPECT_LE(diff.preview_off, diff.pixels * formats_test::kOffShare) << "preview, of " << diff.pixels;
     EXPECT_LE(diff.pdf_off, diff.pixels * formats_test::kOffShare) << "pdf, of " << diff.pixels;
+    EXPECT_LE(diff.svg_off, diff.pixels * formats_test::kOffShare) << "svg, of " << diff.pixels;
 }
 
 // In the document the stroke is a filled object of the stroke's color on
