@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <libxml/tree.h>
@@ -15,6 +16,7 @@
 #include "formats/svg_in/art_builder.h"
 #include "formats/svg_in/clip_paths.h"
 #include "formats/svg_in/file_index.h"
+#include "formats/svg_in/image_links.h"
 #include "formats/svg_in/paint_servers.h"
 #include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/style.h"
@@ -29,8 +31,8 @@ bool has_mask(const Style& style);
 class ElementReader {
 public:
     ElementReader(const FileIndex& index, const StyleCascade& cascade, PaintServers& paints, ArtBuilder& art,
-                  const Viewport& viewport)
-        : index_(index), cascade_(cascade), paints_(paints), art_(art), viewport_(viewport),
+                  const Viewport& viewport, ImageLinks& images)
+        : index_(index), cascade_(cascade), paints_(paints), art_(art), viewport_(viewport), images_(images),
           clips_(index, cascade, art, viewport), forecast_(index, kMaxArt + 1)
     {
     }
@@ -54,6 +56,10 @@ private:
     bool read_use(const Element& element);
     bool read_text(const Element& element);
     bool read_image(const Element& element);
+    // An image that shows an SVG file: its art, as a group clipped to the
+    // image's box (formats/svg_in/svg_image.cpp).
+    void read_svg_image(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target, int use_depth,
+                        const ImageLinks::SvgImage& drawing, double x, double y, double w, double h);
     bool read_shape(const Element& element);
 
     // The stroke of a shape whose transform would distort it, as a filled
@@ -73,6 +79,8 @@ private:
     PaintServers& paints_;
     ArtBuilder& art_;
     const Viewport& viewport_;
+    ImageLinks& images_;
+    std::unordered_set<const simhost::PlacedImage*> held_images_; // counted against the budget
     ClipPaths clips_;
     ArtForecast forecast_;
 };
