@@ -10,6 +10,7 @@
 #include "formats/svg_in/document_range.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/read_limits.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/shape_elements.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/geometry.h"
@@ -127,10 +128,15 @@ bool has_clip_path(const Style& style) { return !style.clip_path.empty() && styl
 xmlNode* ClipPaths::clip_element(xmlNode* node, const std::string& clip_path) const
 {
     auto paint = parse_paint(clip_path);
-    if (!paint || paint->kind != PaintValue::Kind::Url)
-        fail(node, "the clip-path \"" + clip_path + "\" cannot be read");
+    if (!paint || paint->kind != PaintValue::Kind::Url) {
+        warn(node, "the clip-path \"" + clip_path + "\" cannot be read; it is ignored");
+        return nullptr;
+    }
     xmlNode* clip = index_.element_by_ref(paint->id);
-    if (!clip || !is_svg_element(clip, "clipPath")) return nullptr;
+    if (!clip || !is_svg_element(clip, "clipPath")) {
+        warn(node, "the clip-path \"" + clip_path + "\" names no clipPath; it is drawn unclipped");
+        return nullptr;
+    }
     return clip;
 }
 
@@ -176,7 +182,10 @@ void ClipPaths::add_clip(xmlNode* node, const Style& style, const Affine& ctm, s
 
 Region ClipPaths::region_of(xmlNode* clip, const Affine& ctm, const UserBox& box, int use_depth, int nesting)
 {
-    if (nesting >= kMaxClipNesting) fail(clip, "clip paths nested too deep, or clipping themselves");
+    if (nesting >= kMaxClipNesting) {
+        warn(clip, "clip paths nested too deep, or clipping themselves; the deeper ones are ignored");
+        return region_of_shapes(shapes_of(clip, content_space(clip, ctm, box), use_depth), use_depth, nesting + 1);
+    }
     if (clip_in_box_units(clip) && box.empty()) return Region(kPageGrid);
     Region area = region_of_shapes(shapes_of(clip, content_space(clip, ctm, box), use_depth), use_depth, nesting);
     const Style own = computed_style(clip);

@@ -9,6 +9,7 @@
 #include "formats/svg_in/color_value.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/length.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/xml_tree.h"
 
 namespace formats::svg {
@@ -45,11 +46,20 @@ void ElementReader::add_mask(xmlNode* node, const Style& style, const Affine& ct
                              int use_depth)
 {
     auto paint = parse_paint(style.mask);
-    if (!paint || paint->kind != PaintValue::Kind::Url) fail(node, "the mask \"" + style.mask + "\" cannot be read");
+    if (!paint || paint->kind != PaintValue::Kind::Url) {
+        warn(node, "the mask \"" + style.mask + "\" cannot be read; it is ignored");
+        return;
+    }
     xmlNode* mask = index_.element_by_ref(paint->id);
     // A reference to nothing, or to what is not a mask, masks nothing.
-    if (!mask || !is_svg_element(mask, "mask")) return;
-    if (use_depth >= kMaxUseDepth) fail(mask, "masks nested too deep, or masking themselves");
+    if (!mask || !is_svg_element(mask, "mask")) {
+        warn(node, "the mask \"" + style.mask + "\" names no mask; it is drawn unmasked");
+        return;
+    }
+    if (use_depth >= kMaxUseDepth) {
+        warn(mask, "masks nested too deep, or masking themselves; it is drawn unmasked");
+        return;
+    }
     const Style mask_style = clips_.computed_style(mask);
     const UserBox box = clips_.content_box(group, ctm);
     const bool region_in_box = in_box_units(mask, "maskUnits", true);

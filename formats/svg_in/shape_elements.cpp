@@ -8,6 +8,7 @@
 #include "formats/svg_in/attribute_values.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/path_data.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/shapes.h"
 #include "formats/svg_in/xml_tree.h"
 
@@ -30,12 +31,14 @@ struct ShapeRead {
 void path_outlines(const ShapeRead& shape)
 {
     std::string error;
-    if (!parse_path_data(attribute(shape.node, "d").value_or(""), shape.outlines, error)) fail(shape.node, error);
+    if (!parse_path_data(attribute(shape.node, "d").value_or(""), shape.outlines, error))
+        warn(shape.node, error + (shape.outlines.empty() ? "; nothing before it is drawn" : "; drawn up to there"));
 }
 
 void rect_outlines(const ShapeRead& shape)
 {
     const double w = shape.across("width"), h = shape.down("height");
+    if (w < 0 || h < 0) warn(shape.node, "a negative width or height; the rectangle draws nothing");
     if (w <= 0 || h <= 0) return;
     // Negative: not given, SVG's auto.
     const double rx = attribute(shape.node, "rx") ? shape.across("rx") : -1;
@@ -46,6 +49,7 @@ void rect_outlines(const ShapeRead& shape)
 void circle_outlines(const ShapeRead& shape)
 {
     const double r = length_attribute(shape.node, "r", shape.style, shape.viewport.diagonal());
+    if (r < 0) warn(shape.node, "a negative radius; the circle draws nothing");
     if (r <= 0) return;
     shape.outlines.push_back(ellipse_outline(shape.across("cx"), shape.down("cy"), r, r));
 }
@@ -53,6 +57,7 @@ void circle_outlines(const ShapeRead& shape)
 void ellipse_outlines(const ShapeRead& shape)
 {
     const double rx = shape.across("rx"), ry = shape.down("ry");
+    if (rx < 0 || ry < 0) warn(shape.node, "a negative radius; the ellipse draws nothing");
     if (rx <= 0 || ry <= 0) return;
     shape.outlines.push_back(ellipse_outline(shape.across("cx"), shape.down("cy"), rx, ry));
 }
@@ -67,7 +72,8 @@ void points_outlines(const ShapeRead& shape, bool closed)
 {
     Outline outline;
     std::string error;
-    if (!points_outline(attribute(shape.node, "points").value_or(""), closed, outline, error)) fail(shape.node, error);
+    if (!points_outline(attribute(shape.node, "points").value_or(""), closed, outline, error))
+        warn(shape.node, error + (outline.anchors.empty() ? "; nothing before it is drawn" : "; drawn up to there"));
     shape.outlines.push_back(std::move(outline));
 }
 
