@@ -106,6 +106,6 @@ TEST_P(ClipRendering, TheDocumentHoldsOneClippingGroupWithOneClipOnTop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClipRendering, testing::ValuesIn(kClipCases),
-                         [](const testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ClipCase>& case_info) { return std::string(case_info.param.name); });
 
 } // namespace

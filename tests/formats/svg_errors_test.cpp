@@ -80,6 +80,6 @@ TEST_P(SvgErrors, PreviewAndPdfDrawWhatRsvgDraws)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SvgErrors, testing::ValuesIn(kErrorCases),
-                         [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ErrorCase>& case_info) { return std::string(case_info.param.name); });
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_P(MaskRendering, PreviewAndPdfDrawWhatRsvgDraws)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaskRendering, testing::ValuesIn(kMaskCases),
-                         [](const testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<MaskCase>& case_info) { return std::string(case_info.param.name); });
 
 } // namespace
 

@@ -64,7 +64,7 @@ TEST_P(StrokeRendering, TheDocumentHoldsTheShapeAndItsStrokeAsAFilledOutline)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrokeRendering, testing::ValuesIn(kStrokeCases),
-                         [](const testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<StrokeCase>& case_info) { return std::string(case_info.param.name); });
 
 // Under a uniform scale, a rotation or a mirror the stroke stays a stroke,
 // its width scaled.
