@@ -244,7 +244,12 @@ void ClipPaths::add_shape(xmlNode* child, const Style& parent, const Affine& spa
     const Style shape_style = shape == child ? style : cascade_.style_of(shape, style);
     if (shape_style.display_none || !shape_style.visible) return;
     Shape s;
-    if (!shape_outlines(shape, shape_style, viewport_, s.outlines)) return;
+    if (!shape_outlines(shape, shape_style, viewport_, s.outlines)) {
+        // SVG clips to text too; the document's clips are paths.
+        if (is_svg_element(shape, "text"))
+            warn(shape, "text in a clip path is not part of the clip; the clip leaves it out");
+        return;
+    }
     s.box = tight_box(s.outlines);
     s.ctm = m;
     transform_outlines(s.outlines, m);

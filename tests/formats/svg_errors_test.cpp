@@ -42,6 +42,11 @@ const ErrorCase kErrorCases[] = {
      "a negative width or height; the rectangle draws nothing", 1, 0},
     {"clip_path_of_nothing", R"svg(<rect width="40" height="40" clip-path="url(#none)"/>)svg", "<rect>",
      "the clip-path \"url(#none)\" names no clipPath; it is drawn unclipped", 0, 30},
+    {"text_in_a_clip_path",
+     R"svg(<clipPath id="c"><rect width="40" height="40"/><text id="t" y="80">Jam</text></clipPath>)svg"
+     R"svg(<rect width="100" height="100" clip-path="url(#c)"/>)svg",
+     "<text id=\"t\">", "text in a clip path is not part of the clip; the clip leaves it out", 0, 30,
+     R"svg(<rect width="40" height="40"/>)svg"},
     {"mask_of_nothing", R"svg(<rect width="40" height="40" mask="url(#none)"/>)svg", "<rect>",
      "the mask \"url(#none)\" names no mask; it is drawn unmasked", 0, 30},
 };
@@ -63,6 +68,7 @@ TEST_P(SvgErrors, DrawWhatSvgDrawsAndWarnOnce)
         return;
     }
     ASSERT_NE(art, nullptr);
+    if (art->clipped) art = art->last_child; // what a clipping group shows is its clip
     const HostRect r = formats_test::bounds(*art, kHostVisibleBounds);
     EXPECT_NEAR(r.left, c.left, 0.01);
     EXPECT_NEAR(r.right, c.right, 0.01);
