@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
+#include "formats/json_writer.h"
 #include "formats/pdf_writer.h"
 #include "simhost/document/selection.h"
 
@@ -124,6 +126,9 @@ TEST(MaskInTheDocument, IsNeverSelectedAndMovesWithItsArt)
         if (child->mask != simhost::Art::Mask::none) mask = child;
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(mask->mask, simhost::Art::Mask::luminance);
+    std::ostringstream json;
+    formats::write_json(doc, {}, json);
+    EXPECT_NE(json.str().find("\"mask\":\"luminance\""), std::string::npos);
     simhost::Document::set_selected(group, true);
     simhost::Document::for_each_in(group, [&](simhost::Art& art) {
         bool in_mask = false;
