@@ -19,6 +19,7 @@
 #include "formats/svg_in/shapes.h"
 #include "formats/svg_in/stroke_outline.h"
 #include "formats/svg_in/text_element.h"
+#include "formats/svg_in/unprinted_elements.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/placed_data.h"
 
@@ -72,8 +73,12 @@ void ElementReader::read_element(xmlNode* node, const Style& parent, const Affin
                                  simhost::Art& container, int use_depth)
 {
     const std::string_view name = local_name(node);
-    if (makes_no_art(name)) return;
+    if (makes_no_art(name)) {
+        if (name == "foreignObject") warn_unprinted(node);
+        return;
+    }
     const Style style = cascade_.style_of(node, parent);
+    warn_unprinted_effects(node, style);
     const Affine ctm = own_transform(node, parent_ctm);
     simhost::Art* mask_group = has_mask(style) ? &art_.make(kHostGroupArt, container, node) : nullptr;
     simhost::Art& holder = mask_group ? *mask_group : container;
@@ -90,6 +95,7 @@ void ElementReader::read_children(xmlNode* node, const Style& style, const Affin
 {
     for (xmlNode* child = node->children; child; child = child->next)
         if (is_svg_element(child)) read_element(child, style, ctm, container, use_depth);
+        else warn_if_included(child);
 }
 
 simhost::Art& ElementReader::clipping_group(simhost::Art& container, xmlNode* node)
@@ -166,6 +172,7 @@ bool ElementReader::read_use(const Element& element)
 
 bool ElementReader::read_text(const Element& element)
 {
+    warn_unprinted_paint(element.node, element.style, index_);
     const auto spec = read_text_element(
         element.node, element.style, element.ctm,
         [this](const PaintValue& paint, HostColor& color) { return paints_.use(paint, color); },
@@ -223,9 +230,11 @@ bool ElementReader::read_shape(const Element& element)
     std::vector<Outline> outlines;
     if (!shape_outlines(element.node, element.style, viewport_, outlines)) {
         // An element this reader does not draw (a foreign one).
+        warn_unprinted(element.node);
         if (element.clip_group) art_.document().dispose(*element.clip_group);
         return false;
     }
+    warn_unprinted_paint(element.node, element.style, index_);
     HostPathStyle style = host_path_style(element.style, element.ctm.line_scale(), paints_);
     const bool outline_stroke = style.stroke_paint && !keeps_stroke_width(element.ctm);
     const std::vector<Outline> stroked = outline_stroke ? outlines : std::vector<Outline>{};

@@ -50,6 +50,8 @@ Style Style::inherited() const
     s.clip_path.clear();
     s.mask.clear();
     s.mask_alpha = false;
+    s.filter.clear();
+    s.blend_mode.clear();
     s.stop_color.clear();
     s.solid_color.clear();
     return s;
@@ -115,6 +117,10 @@ void Style::set(std::string_view name, std::string_view raw)
     } else if (name == "mask-type") {
         if (value == "alpha") mask_alpha = true;
         else if (value == "luminance") mask_alpha = false;
+    } else if (name == "filter") {
+        filter = value == "none" ? std::string() : std::string(value);
+    } else if (name == "mix-blend-mode") {
+        blend_mode = value == "normal" ? std::string() : std::string(value);
     } else if (name == "stop-color") {
         stop_color = std::string(value);
     } else if (name == "solid-color") {
@@ -160,7 +166,7 @@ bool is_presentation_attribute(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
-        "text-anchor", "clip-path", "mask", "mask-type", "stop-color", "solid-color"};
+        "text-anchor", "clip-path", "mask", "mask-type", "filter", "stop-color", "solid-color"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
