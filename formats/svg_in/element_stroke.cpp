@@ -27,6 +27,7 @@ void ElementReader::add_stroke_outline(xmlNode* node, const Style& style, const 
     if (style.display_none || !style.visible) art->attributes |= kHostArtHidden;
     if (flag_attribute(node, "insensitive", kSodipodiNs)) art->attributes |= kHostArtLocked;
     clips_.note_stroke_outline(*art);
+    art_.note_stroke_outline(*art);
 }
 
 } // namespace formats::svg

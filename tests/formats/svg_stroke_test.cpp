@@ -3,6 +3,7 @@
 // draw as rsvg-convert draws the stroke itself.
 #include <gtest/gtest.h>
 
+#include "formats/die_finder.h"
 #include "render_compare.h"
 #include "svg_fixture.h"
 
@@ -78,6 +79,24 @@ TEST(StrokeUnderUniformMaps, StaysAStroke)
         EXPECT_EQ(&rect, &formats_test::bottom(file)) << transform;
         EXPECT_TRUE(rect.style.stroke_paint) << transform;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A die drawn under a scale one way is still found as the one rectangle
+// round the art: its outlined stroke reaches past it as its stroke did.
+TEST(StrokeOutlineAndTheDie, TheShapeIsStillTheDie)
+{
+    formats::LabelFile file = formats_test::read(
+        R"svg(<g transform="scale(2 1)"><rect x="5" y="10" width="40" height="80" fill="none" stroke="#000"
+              stroke-width="3"/></g><circle cx="50" cy="50" r="20" fill="red"/>)svg");
+    const simhost::Art& die = formats::find_die(file, "");
+    EXPECT_EQ(die.type, kHostPathArt);
+    EXPECT_FALSE(die.style.stroke_paint);
+    EXPECT_NEAR(formats_test::bounds(die).left, 7.5, 0.01);
+    EXPECT_NEAR(formats_test::bounds(die).right, 67.5, 0.01);
 }
 
 } // namespace
