@@ -8,6 +8,7 @@
 
 #include "formats/json_writer.h"
 #include "formats/pdf_writer.h"
+#include "formats/svg_writer.h"
 #include "simhost/document/selection.h"
 
 #include "render_compare.h"
@@ -145,6 +146,30 @@ TEST(MaskInTheDocument, IsNeverSelectedAndMovesWithItsArt)
     ASSERT_NE(copied_mask, nullptr);
     EXPECT_NEAR(formats_test::bounds(*copied_mask).left, before.left + 30, 0.01);
     EXPECT_NEAR(formats_test::bounds(*mask).left, before.left, 0.01);
+}
+
+} // namespace
+
+namespace {
+
+// The plate's SVG reads back with its mask: a masked group, its mask member
+// of the same kind.
+TEST(MaskInThePlateSvg, ReadsBackAsAMask)
+{
+    formats::LabelFile label = formats_test::read(
+        R"svg(<mask id="m" style="mask-type:alpha"><circle cx="30" cy="30" r="20"/></mask>
+              <rect width="60" height="60" fill="red" mask="url(#m)"/>)svg");
+    std::ostringstream svg;
+    formats::write_svg(*label.document, svg);
+    formats::LabelFile again = formats::read_svg(svg.str(), "plate.svg");
+    int masks = 0;
+    again.document->for_each([&](simhost::Art& art) {
+        if (art.mask == simhost::Art::Mask::none) return;
+        ++masks;
+        EXPECT_EQ(art.mask, simhost::Art::Mask::alpha);
+        EXPECT_NE(art.first_child, nullptr);
+    });
+    EXPECT_EQ(masks, 1);
 }
 
 } // namespace
