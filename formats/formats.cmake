@@ -13,6 +13,9 @@ target_link_libraries(formats PUBLIC PkgConfig::LIBDEFLATE)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)
 target_link_libraries(formats PUBLIC PkgConfig::LIBPNG PkgConfig::LIBJPEG)
+# Little CMS converts RGB art into the press's CMYK through its profile.
+pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
+target_link_libraries(formats PUBLIC PkgConfig::LCMS2)
 # Clipper (polyclipping) unites and cuts areas: clip paths of several
 # children, and strokes turned into their outlines.
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)

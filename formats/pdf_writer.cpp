@@ -11,6 +11,7 @@
 #include "formats/out/text_access.h"
 #include "formats/out/write_file.h"
 #include "formats/pdf/chunked_content.h"
+#include "formats/pdf/graphics_states.h"
 #include "formats/pdf/pdf_file.h"
 #include "formats/pdf/pdf_images.h"
 #include "formats/pdf/pdf_page.h"
@@ -32,12 +33,13 @@ struct GraphicsState {
     int cap = 0, join = 0;
     double miter = 10;
     std::string dash = "[] 0 d";
+    Overprint overprint; // knocking out, as a page starts
 };
 
 class PdfPlateWriter : public PlateVisitor {
 public:
-    PdfPlateWriter(Document& document, std::ostream& out)
-        : doc_(document), file_(out), catalog_(file_.reserve()), pages_(file_.reserve()), page_(file_.reserve()),
+    PdfPlateWriter(Document& document, std::ostream& out, const PdfOptions& options)
+        : doc_(document), options_(options), file_(out, header_version(options.pdfx.level)), catalog_(file_.reserve()), pages_(file_.reserve()), page_(file_.reserve()),
           content_(file_, file_.reserve()), font_(file_.reserve())
     {
     }
@@ -55,7 +57,7 @@ public:
             s += ' ';
         }
         s += "cm\n";
-        walk_plate(doc_, *this, PlateScope::printing);
+        walk_plate(doc_, *this, PlateScope::printing, options_.color.get());
         const std::vector<int>& chunks = content_.finish();
         std::string contents = ref(chunks.front());
         if (chunks.size() > 1) {
@@ -67,19 +69,30 @@ public:
         std::string color_spaces;
         for (const auto& [key, entry] : color_spaces_) color_spaces += entry.resource + " " + entry.array + " ";
         std::string media = "[0 0 " + number(page.width()) + " " + number(page.height()) + "]";
+        media += page_boxes(page.width(), page.height());
         if (page.user_unit != 1) media += " /UserUnit " + number(page.user_unit);
-        std::string resources = "<< /ColorSpace << " + color_spaces + ">> /Font << /F1 " + ref(font_) + " >>";
-        if (!ext_states_.empty()) resources += " /ExtGState << " + ext_states_ + ">>";
-        resources += xobjects() + " >>";
+        std::string resources = "/ColorSpace << " + color_spaces + ">>";
+        const std::string states = graphics_states_.dictionary() + (graphics_states_.dictionary().empty() ? "" : " ") +
+                                   ext_states_;
+        if (!states.empty()) resources += " /ExtGState << " + states + " >>";
+        if (!unembedded_fonts_.empty()) resources += " /Font << /F1 " + ref(font_) + " >>";
+        resources = "<< " + resources + xobjects() + " >>";
         file_.write_object(page_, "<< /Type /Page /Parent " + ref(pages_) + " /MediaBox " + media + " /Contents " +
                                       contents + " /Resources " + resources + " >>");
         if (form_resources_) file_.write_object(form_resources_, resources);
         file_.write_object(font_, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
         file_.write_object(pages_, "<< /Type /Pages /Kids [" + ref(page_) + "] /Count 1 >>");
         // UserUnit is PDF 1.6's: the catalog raises the header's version.
-        const std::string version = page.user_unit != 1 ? " /Version /1.6" : "";
-        file_.write_object(catalog_, "<< /Type /Catalog /Pages " + ref(pages_) + version + " >>");
-        file_.finish(catalog_);
+        const std::string version =
+            page.user_unit != 1 && header_version(options_.pdfx.level) < "1.6" ? " /Version /1.6" : "";
+        const bool transparency = graphics_states_.transparency() || images_.soft_masks() || mask_count_ > 0;
+        PageFacts facts{transparency, unembedded_fonts_, page.user_unit, options_.color.get()};
+        facts.device_rgb = images_.device_rgb();
+        const PdfxLevel claimed = claimed_level(options_.pdfx, facts, options_.warn);
+        const Identification identification = write_identification(file_, claimed, facts, options_.info);
+        file_.write_object(catalog_, "<< /Type /Catalog /Pages " + ref(pages_) + version +
+                                         identification.catalog_entries + " >>");
+        file_.finish(catalog_, identification.trailer_entries);
     }
 
     // A mask is a transparency group of its own, the soft mask of a
@@ -136,6 +149,7 @@ public:
         const PaintedStyle& paint = path.paint;
         const bool fill = paint.fill.shows(), stroke = paint.stroke.shows();
         if (!fill && !stroke) return;
+        set_overprint(overprint_of(paint, options_.overprint));
         if (fill) set_fill(paint.fill.ink);
         if (stroke) set_stroke(paint);
         outline(path.outline);
@@ -148,6 +162,7 @@ public:
 
     void text(const PlateText& text) override
     {
+        unembedded_fonts_ = {"Helvetica"};
         std::string& s = content_.text();
         s += "BT\n";
         const HostMatrix& m = text.matrix;
@@ -158,6 +173,7 @@ public:
         s += "Tm\n";
         for (const auto& run : text.runs) {
             const bool fill = run.paint.fill.shows(), stroke = run.paint.stroke.shows();
+            set_overprint(overprint_of(run.paint, options_.overprint));
             if (fill) set_fill(run.paint.fill.ink);
             if (stroke) set_stroke(run.paint);
             // Render mode 3 draws nothing but still advances, so later runs
@@ -234,6 +250,18 @@ private:
             break;
         }
         return op + (stroke ? " CS " : " cs ") + number(ink.tint) + (stroke ? " SCN" : " scn");
+    }
+
+    // Overprinting is a graphics state of its own (/op for fills, /OP for
+    // strokes, with overprint mode 1).
+    void set_overprint(const Overprint& overprint)
+    {
+        if (overprint == state_.overprint) return;
+        GraphicsStateEntries entries;
+        entries.fill_overprint = overprint.fill;
+        entries.stroke_overprint = overprint.stroke;
+        content_.text() += graphics_states_.resource(entries) + " gs\n";
+        state_.overprint = overprint;
     }
 
     void set_fill(const Ink& ink)
@@ -346,16 +374,20 @@ private:
     }
 
     Document& doc_;
+    const PdfOptions& options_;
     PdfFile file_;
     // Numbered in the order the file has always had: the first chunk of
     // the content is object 4.
     const int catalog_, pages_, page_;
     ChunkedContent content_;
     const int font_;
-    PdfImages images_{file_};
+    PdfImages images_{file_, options_.color.get()};
     GraphicsState state_;
     std::vector<GraphicsState> saved_;
     std::map<std::string, ColorSpace> color_spaces_;
+    GraphicsStates graphics_states_;
+    // The fonts the page's text is set in that the file does not embed.
+    std::vector<std::string> unembedded_fonts_;
     HostRect frame_{};
     int form_resources_ = 0;    // the forms' resources: the page's, written last
     int mask_count_ = 0;
@@ -366,14 +398,17 @@ private:
 
 } // namespace
 
-void write_pdf(Document& document, const HostRect& frame, std::ostream& out)
+void write_pdf(Document& document, const HostRect& frame, std::ostream& out, const PdfOptions& options)
 {
-    PdfPlateWriter(document, out).write(pdf_page(document, frame));
+    PdfPlateWriter(document, out, options).write(pdf_page(document, frame));
 }
 
-void write_pdf(Document& document, std::ostream& out) { write_pdf(document, plate_frame(document), out); }
+void write_pdf(Document& document, std::ostream& out, const PdfOptions& options)
+{
+    write_pdf(document, plate_frame(document), out, options);
+}
 
-void write_pdf_file(Document& document, const std::filesystem::path& file)
+void write_pdf_file(Document& document, const std::filesystem::path& file, const PdfOptions& options)
 {
     // Chosen before the file is touched: a plate no page holds leaves it as it was.
     PdfPage page;
@@ -382,7 +417,7 @@ void write_pdf_file(Document& document, const std::filesystem::path& file)
     } catch (const FormatError& e) {
         throw FormatError(file.string() + ": " + e.what());
     }
-    write_file(file, [&](std::ostream& out) { PdfPlateWriter(document, out).write(page); });
+    write_file(file, [&](std::ostream& out) { PdfPlateWriter(document, out, options).write(page); });
 }
 
 } // namespace formats

@@ -1,9 +1,6 @@
 #include "formats/png_writer.h"
 
-#include <cairo-ft.h>
 #include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +10,10 @@
 #include "formats/format_error.h"
 #include "formats/out/image_surface.h"
 #include "formats/out/ink.h"
+#include "formats/out/mask_alpha.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
+#include "formats/out/preview_font.h"
 #include "formats/out/text_access.h"
 #include "formats/out/write_file.h"
 
@@ -32,79 +31,12 @@ struct ContextDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
 
-// The font the host measures text with, loaded from its file, so the
-// preview sets text with the widths the plate's Helvetica has (and without
-// a font search through fontconfig).
-//
-// cairo keeps a font face in its caches after the writer lets it go, and
-// finds it again by the FreeType face's address: a face closed while cairo
-// still holds it, and another opened at the same address for the next
-// plate, would set that plate's text at the old face's size.  So the face
-// is closed only when cairo drops it, and the FreeType library it comes
-// from stays open for the process.
-class PreviewFont {
-public:
-    PreviewFont()
-    {
-        static const FT_Library library = open_library();
-        const char* file = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
-        FT_Face face = nullptr;
-        if (!library || FT_New_Face(library, file, 0, &face) != 0) return;
-        font_ = cairo_ft_font_face_create_for_ft_face(face, 0);
-        static const cairo_user_data_key_t owned_face{};
-        const auto close = [](void* owned) { FT_Done_Face(static_cast<FT_Face>(owned)); };
-        if (cairo_font_face_set_user_data(font_, &owned_face, face, close) != CAIRO_STATUS_SUCCESS) {
-            cairo_font_face_destroy(font_);
-            FT_Done_Face(face);
-            font_ = nullptr;
-        }
-    }
-    ~PreviewFont()
-    {
-        if (font_) cairo_font_face_destroy(font_);
-    }
-    PreviewFont(const PreviewFont&) = delete;
-    PreviewFont& operator=(const PreviewFont&) = delete;
-
-    // Null when the font file is missing: the text is then set in cairo's
-    // own sans serif.
-    cairo_font_face_t* face() const { return font_; }
-
-private:
-    static FT_Library open_library()
-    {
-        FT_Library library = nullptr;
-        return FT_Init_FreeType(&library) == 0 ? library : nullptr;
-    }
-
-    cairo_font_face_t* font_ = nullptr;
-};
-
-// What a mask's picture lets through at each pixel: its luminance (the
-// sRGB coefficients SVG's masks use, on premultiplied color: luminance
-// times alpha), or its alpha.
-cairo_surface_t* mask_alpha(cairo_surface_t* picture, bool luminance)
-{
-    cairo_surface_flush(picture);
-    const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
-    cairo_surface_t* alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-    const unsigned char* from = cairo_image_surface_get_data(picture);
-    unsigned char* to = cairo_image_surface_get_data(alpha);
-    const int from_stride = cairo_image_surface_get_stride(picture), to_stride = cairo_image_surface_get_stride(alpha);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = *reinterpret_cast<const uint32_t*>(from + y * from_stride + 4 * x);
-            const double r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF, a = p >> 24;
-            const double v = luminance ? 0.2125 * r + 0.7154 * g + 0.0721 * b : a;
-            to[y * to_stride + x] = static_cast<unsigned char>(std::clamp(std::lround(v), 0L, 255L));
-        }
-    cairo_surface_mark_dirty(alpha);
-    return alpha;
-}
-
 class PngRenderer : public PlateVisitor {
 public:
-    PngRenderer(cairo_t* cr, const PreviewFont& font) : cr_(cr), font_(font) {}
+    PngRenderer(cairo_t* cr, const PreviewFont& font, const ColorManagement* managed)
+        : cr_(cr), font_(font), managed_(managed)
+    {
+    }
 
     // A mask is drawn on a picture of its own, in the same place, then
     // turned into the alpha it lets through.
@@ -180,8 +112,7 @@ public:
         cairo_transform(cr_, &matrix);
         // Text space has v upward and glyphs are drawn y down: flip them.
         cairo_scale(cr_, 1, -1);
-        if (font_.face()) cairo_set_font_face(cr_, font_.face());
-        else cairo_select_font_face(cr_, "Nimbus Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        font_.use(cr_);
         cairo_move_to(cr_, 0, 0);
         for (const auto& run : text.runs) {
             cairo_set_font_size(cr_, run.size);
@@ -242,7 +173,7 @@ private:
     bool set_color(const Paint& paint)
     {
         if (!paint.shows()) return false;
-        const Rgb rgb = rgb_of(paint.ink);
+        const Rgb rgb = rgb_of(paint.ink, managed_);
         cairo_set_source_rgb(cr_, rgb.r, rgb.g, rgb.b);
         return true;
     }
@@ -265,6 +196,7 @@ private:
     std::vector<cairo_t*> outer_;           // while a mask is drawn: where the rest is
     std::vector<cairo_surface_t*> masks_;   // the masks of the masked groups open
     const PreviewFont& font_;
+    const ColorManagement* managed_;
 };
 
 } // namespace
@@ -304,8 +236,8 @@ void write_png(Document& document, const HostRect& frame, std::ostream& out, con
     {
         // The font outlives the context that set text in it.
         PreviewFont font;
-        PngRenderer renderer(cr.get(), font);
-        walk_plate(document, renderer, PlateScope::printing);
+        PngRenderer renderer(cr.get(), font, options.color.get());
+        walk_plate(document, renderer, PlateScope::printing, options.color.get());
         cr.reset();
     }
     cairo_surface_flush(surface.get());

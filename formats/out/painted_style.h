@@ -20,6 +20,8 @@ struct PaintedStyle {
     Paint fill, stroke;
 };
 
-PaintedStyle painted_style(const simhost::Document& document, const HostPathStyle& style);
+// RGB converted through managed when it is given (formats/out/ink.h).
+PaintedStyle painted_style(const simhost::Document& document, const HostPathStyle& style,
+                           const ColorManagement* managed = nullptr);
 
 } // namespace formats

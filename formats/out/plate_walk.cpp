@@ -35,8 +35,9 @@ const Art* clip_member(const Art& group)
 
 class PlateWalk {
 public:
-    PlateWalk(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope)
-        : doc_(document), visitor_(visitor), scope_(scope)
+    PlateWalk(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope,
+              const ColorManagement* managed)
+        : doc_(document), visitor_(visitor), scope_(scope), managed_(managed)
     {
     }
 
@@ -65,7 +66,7 @@ private:
         case kHostPathArt:
         case kHostCompoundPathArt:
             // A clip shows nothing of its own: it clips its group, or nothing.
-            if (!style_of(art).clip) visitor_.path({art, Outline(art), painted_style(doc_, style_of(art))});
+            if (!style_of(art).clip) visitor_.path({art, Outline(art), painted_style(doc_, style_of(art), managed_)});
             break;
         case kHostTextArt: text(art); break;
         case kHostPlacedArt:
@@ -102,20 +103,22 @@ private:
         PlateText text{art, view.matrix, {}};
         text.runs.reserve(view.runs.size());
         for (auto& run : view.runs)
-            text.runs.push_back({std::move(run.characters), run.size, painted_style(doc_, run.style)});
+            text.runs.push_back({std::move(run.characters), run.size, painted_style(doc_, run.style, managed_)});
         visitor_.text(text);
     }
 
     const simhost::Document& doc_;
     PlateVisitor& visitor_;
     PlateScope scope_;
+    const ColorManagement* managed_;
 };
 
 } // namespace
 
-void walk_plate(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope)
+void walk_plate(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope,
+                const ColorManagement* managed)
 {
-    PlateWalk(document, visitor, scope).layers();
+    PlateWalk(document, visitor, scope, managed).layers();
 }
 
 } // namespace formats

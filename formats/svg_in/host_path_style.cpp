@@ -22,6 +22,8 @@ HostPathStyle host_path_style(const Style& style, double line_scale, PaintServer
     out.stroke.join = style.join;
     out.stroke.miter_limit = static_cast<HostReal>(style.miter_limit);
     out.even_odd = style.even_odd;
+    out.fill.overprint = style.overprint_fill;
+    out.stroke.overprint = style.overprint_stroke;
     return out;
 }
 

@@ -26,6 +26,7 @@ struct Style {
     bool visible = true;
     double font_size = 16;                                   // px
     int text_anchor = 0;                                     // 0 start, 1 middle, 2 end
+    bool overprint_fill = false, overprint_stroke = false;   // tessarion:overprint
 
     // Not inherited.
     bool display_none = false;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/svg_in/element_error.h"
 #include "formats/svg_in/xml_tree.h"
 
 namespace formats::svg {
@@ -33,6 +34,25 @@ void apply_presentation_attributes(xmlNode* node, Style& style)
     }
 }
 
+// tessarion:overprint says which of the element's paints print over the
+// inks below instead of knocking them out; its children inherit it.
+void apply_overprint(const xmlNode* node, const std::string& value, Style& style)
+{
+    struct Choice {
+        const char* name;
+        bool fill, stroke;
+    };
+    static constexpr Choice kChoices[] = {
+        {"none", false, false}, {"fill", true, false}, {"stroke", false, true}, {"both", true, true}};
+    for (const auto& choice : kChoices)
+        if (value == choice.name) {
+            style.overprint_fill = choice.fill;
+            style.overprint_stroke = choice.stroke;
+            return;
+        }
+    fail(node, "tessarion:overprint=\"" + value + "\": use fill, stroke, both or none");
+}
+
 } // namespace
 
 Style StyleCascade::style_of(xmlNode* node, const Style& parent) const
@@ -54,6 +74,7 @@ void StyleCascade::apply(xmlNode* node, Style& style) const
     // Our own ink attributes win over what a viewer is shown.
     if (auto ink = attribute(node, "fill", kTessarionNs)) style.set("fill", *ink);
     if (auto ink = attribute(node, "stroke", kTessarionNs)) style.set("stroke", *ink);
+    if (auto overprint = attribute(node, "overprint", kTessarionNs)) apply_overprint(node, *overprint, style);
 }
 
 } // namespace formats::svg

@@ -59,6 +59,8 @@ struct Collector {
         run.style.fill_paint = resolve(style.fill, run.style.fill.color);
         run.style.stroke_paint = style.stroke_width > 0 && resolve(style.stroke, run.style.stroke.color);
         run.style.stroke.width = static_cast<HostReal>(style.stroke_width * line_scale);
+        run.style.fill.overprint = style.overprint_fill;
+        run.style.stroke.overprint = style.overprint_stroke;
         if (!runs.empty() && runs.back().size == run.size &&
             std::memcmp(&runs.back().style, &run.style, sizeof run.style) == 0) {
             runs.back().characters += run.characters;

@@ -7,7 +7,10 @@
 #include <sstream>
 
 #include "formats/json_writer.h"
+#include "formats/format_error.h"
+#include "formats/out/color_management.h"
 #include "formats/pdf_writer.h"
+#include "formats/separations_writer.h"
 #include "formats/svg_writer.h"
 #include "simhost/document/selection.h"
 
@@ -110,6 +113,44 @@ TEST(MaskSeparations, TheSpotPlateCarriesTheMaskedTints)
     EXPECT_GT(at(spot, 5, 50), 240);                       // outside the mask's art
     EXPECT_GT(at(spot, 70, 95), 240);
     for (double x : {5.0, 30.0, 70.0}) EXPECT_GT(at(black, x, 50), 240);
+}
+
+// The separations' own spot plate agrees with Ghostscript's: the masked
+// tints, and a mask's inks on no plate.
+TEST(MaskSeparations, TheSeparationsWriterPrintsTheMaskedTints)
+{
+    formats::LabelFile label = formats_test::read(kSpotMasked);
+    EXPECT_EQ(formats::plate_inks(*label.document),
+              (std::vector<std::string>{"Cyan", "Magenta", "Yellow", "Black", "PANTONE 185 C"}));
+    const auto folder = formats_test::scratch_folder("mask_own_separations");
+    {
+        std::ofstream out(folder / "spot.png", std::ios::binary);
+        formats::write_separation(*label.document, HostRect{0, 75, 75, 0}, "PANTONE 185 C", out);
+    }
+    const auto spot = formats_test::read_png(folder / "spot.png");
+    ASSERT_GT(spot.width, 0);
+    auto at = [&](double x, double y) { return int(spot.at(int(x * 0.75), int(y * 0.75)) & 0xFF); };
+    EXPECT_LT(at(30, 50), 16);
+    EXPECT_NEAR(at(70, 50), 128, 24);
+    EXPECT_GT(at(5, 50), 240);
+    EXPECT_GT(at(70, 95), 240);
+}
+
+// A soft mask is transparency: PDF/X-1a, which forbids it, refuses the plate.
+TEST(MaskSeparations, PdfX1aRefusesAMaskedPlate)
+{
+    formats::LabelFile label = formats_test::read(kSpotMasked);
+    formats::PdfOptions options;
+    options.pdfx = {formats::pdf::PdfxLevel::x1a, true};
+    options.color = formats::ColorManagement::load(formats::kDefaultOutputProfile,
+                                                   formats::RenderingIntent::relative_colorimetric);
+    std::ostringstream out;
+    try {
+        formats::write_pdf(*label.document, out, options);
+        ADD_FAILURE() << "a masked plate was written as PDF/X-1a";
+    } catch (const formats::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("the plate has transparency"), std::string::npos) << e.what();
+    }
 }
 
 // The mask is the host's: a member of the masked group that is never
