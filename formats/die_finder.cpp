@@ -77,6 +77,8 @@ simhost::Art& find_die(const LabelFile& file, const std::string& wanted)
     std::vector<std::pair<simhost::Art*, HostRect>> rectangles;
     document.for_each([&](simhost::Art& art) {
         if (art.is_container()) return;
+        // A stroke drawn as its outline reaches past its shape as the stroke did.
+        if (file.stroke_outlines.count(&art) || (art.parent && file.stroke_outlines.count(art.parent))) return;
         HostRect bounds{};
         if (simhost::art_bounds(art, nullptr, kHostGeometricBounds, &bounds) != kHostNoErr) return;
         if (!any) {

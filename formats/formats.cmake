@@ -16,3 +16,7 @@ target_link_libraries(formats PUBLIC PkgConfig::LIBPNG PkgConfig::LIBJPEG)
 # Little CMS converts RGB art into the press's CMYK through its profile.
 pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
 target_link_libraries(formats PUBLIC PkgConfig::LCMS2)
+# Clipper (polyclipping) unites and cuts areas: clip paths of several
+# children, and strokes turned into their outlines.
+pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
+target_link_libraries(formats PUBLIC PkgConfig::POLYCLIPPING)

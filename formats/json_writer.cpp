@@ -192,6 +192,8 @@ private:
         case kHostGroupArt:
         case kHostCompoundPathArt:
             if (art.type == kHostGroupArt) json_.key("clipped").value(art.clipped);
+            if (art.mask != simhost::Art::Mask::none)
+                json_.key("mask").value(art.mask == simhost::Art::Mask::luminance ? "luminance" : "alpha");
             json_.key("children").begin_array();
             for (const Art* child = art.first_child; child; child = child->next) object(*child);
             json_.end_array();

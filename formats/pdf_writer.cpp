@@ -47,6 +47,7 @@ public:
     void write(const PdfPage& page)
     {
         const HostRect& frame = page.frame;
+        frame_ = frame;
         const double unit = 1 / page.user_unit;
 
         std::string& s = content_.text();
@@ -71,17 +72,21 @@ public:
         media += page_boxes(page.width(), page.height());
         if (page.user_unit != 1) media += " /UserUnit " + number(page.user_unit);
         std::string resources = "/ColorSpace << " + color_spaces + ">>";
-        if (!graphics_states_.dictionary().empty()) resources += " /ExtGState << " + graphics_states_.dictionary() + " >>";
+        const std::string states = graphics_states_.dictionary() + (graphics_states_.dictionary().empty() ? "" : " ") +
+                                   ext_states_;
+        if (!states.empty()) resources += " /ExtGState << " + states + " >>";
         if (!unembedded_fonts_.empty()) resources += " /Font << /F1 " + ref(font_) + " >>";
+        resources = "<< " + resources + xobjects() + " >>";
         file_.write_object(page_, "<< /Type /Page /Parent " + ref(pages_) + " /MediaBox " + media + " /Contents " +
-                                      contents + " /Resources << " + resources + xobjects() + " >> >>");
+                                      contents + " /Resources " + resources + " >>");
+        if (form_resources_) file_.write_object(form_resources_, resources);
         file_.write_object(font_, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
         file_.write_object(pages_, "<< /Type /Pages /Kids [" + ref(page_) + "] /Count 1 >>");
         // UserUnit is PDF 1.6's: the catalog raises the header's version.
         const std::string version =
             page.user_unit != 1 && header_version(options_.pdfx.level) < "1.6" ? " /Version /1.6" : "";
-        PageFacts facts{graphics_states_.transparency() || images_.soft_masks(), unembedded_fonts_, page.user_unit,
-                        options_.color.get()};
+        const bool transparency = graphics_states_.transparency() || images_.soft_masks() || mask_count_ > 0;
+        PageFacts facts{transparency, unembedded_fonts_, page.user_unit, options_.color.get()};
         facts.device_rgb = images_.device_rgb();
         const PdfxLevel claimed = claimed_level(options_.pdfx, facts, options_.warn);
         const Identification identification = write_identification(file_, claimed, facts, options_.info);
@@ -90,10 +95,35 @@ public:
         file_.finish(catalog_, identification.trailer_entries);
     }
 
+    // A mask is a transparency group of its own, the soft mask of a
+    // graphics state; it is drawn from the initial graphics state.
+    void begin_mask(const PlateMask&) override
+    {
+        saved_.push_back(state_);
+        state_ = GraphicsState{};
+        content_.set_aside();
+    }
+
+    void end_mask(const PlateMask& mask) override
+    {
+        const int form = write_form(content_.take_aside(), "/DeviceGray");
+        state_ = saved_.back();
+        saved_.pop_back();
+        const std::string gs = "/M" + std::to_string(++mask_count_);
+        ext_states_ += gs + " << /Type /ExtGState /SMask << /Type /Mask /S " +
+                       (mask.luminance ? "/Luminosity" : "/Alpha") + " /G " + ref(form) + " >> >> ";
+        masks_.push_back(gs);
+    }
+
     // A clipping group clips what it holds to its clip's outline, inside a
-    // saved graphics state.
+    // saved graphics state.  A masked group is a transparency group drawn
+    // through the soft mask, so that its objects are masked as one.
     void begin_group(const PlateGroup& group) override
     {
+        if (group.masked) {
+            saved_.push_back(state_);
+            content_.set_aside();
+        }
         if (!group.clip) return;
         save();
         outline(group.clip->outline);
@@ -103,6 +133,15 @@ public:
     void end_group(const PlateGroup& group) override
     {
         if (group.clip) restore();
+        if (!group.masked) return;
+        const int form = write_form(content_.take_aside(), "/DeviceCMYK");
+        state_ = saved_.back();
+        saved_.pop_back();
+        const std::string name = "/X" + std::to_string(form);
+        forms_ += name + " " + ref(form) + " ";
+        content_.text() += "q " + masks_.back() + " gs " + name + " Do Q\n";
+        masks_.pop_back();
+        content_.flush_if_large();
     }
 
     void path(const PlatePath& path) override
@@ -169,8 +208,8 @@ private:
 
     std::string xobjects() const
     {
-        const std::string images = images_.resources();
-        return images.empty() ? "" : " /XObject << " + images + ">>";
+        const std::string all = images_.resources() + forms_;
+        return all.empty() ? "" : " /XObject << " + all + ">>";
     }
 
     struct ColorSpace {
@@ -275,6 +314,23 @@ private:
         }
     }
 
+    // A form of the content set aside: a transparency group over the frame
+    // in the color space given, its resources the page's.  A mask's group
+    // is gray, where black is no luminance at all (as CMYK black is not,
+    // to a reader that shows it as ink on paper) and the backdrop is black.
+    int write_form(const std::string& text, const std::string& color_space)
+    {
+        if (!form_resources_) form_resources_ = file_.reserve();
+        const int form = file_.reserve();
+        file_.write_stream(form,
+                           "/Type /XObject /Subtype /Form /BBox [" + number(frame_.left) + " " + number(frame_.bottom) +
+                               " " + number(frame_.right) + " " + number(frame_.top) +
+                               "] /Group << /S /Transparency /CS " + color_space + " >> /Resources " +
+                               ref(form_resources_),
+                           content_.compressed(text));
+        return form;
+    }
+
     // The subpaths of the outline.
     void outline(const Outline& outline)
     {
@@ -332,6 +388,12 @@ private:
     GraphicsStates graphics_states_;
     // The fonts the page's text is set in that the file does not embed.
     std::vector<std::string> unembedded_fonts_;
+    HostRect frame_{};
+    int form_resources_ = 0;    // the forms' resources: the page's, written last
+    int mask_count_ = 0;
+    std::string ext_states_;    // the masks' graphics states, as resources
+    std::string forms_;         // the masked groups' forms, as resources
+    std::vector<std::string> masks_; // the graphics states of the masks not yet used
 };
 
 } // namespace

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "formats/format_error.h"
 #include "formats/out/image_surface.h"
 #include "formats/out/ink.h"
+#include "formats/out/mask_alpha.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
 #include "formats/out/preview_font.h"
@@ -36,10 +38,38 @@ public:
     {
     }
 
+    // A mask is drawn on a picture of its own, in the same place, then
+    // turned into the alpha it lets through.
+    void begin_mask(const PlateMask&) override
+    {
+        cairo_surface_t* target = cairo_get_target(cr_);
+        cairo_surface_t* picture = cairo_image_surface_create(
+            CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+        cairo_t* drawing = cairo_create(picture);
+        cairo_surface_destroy(picture);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr_, &m);
+        cairo_set_matrix(drawing, &m);
+        outer_.push_back(cr_);
+        cr_ = drawing;
+    }
+
+    void end_mask(const PlateMask& mask) override
+    {
+        cairo_surface_t* picture = cairo_surface_reference(cairo_get_target(cr_));
+        cairo_destroy(cr_);
+        cr_ = outer_.back();
+        outer_.pop_back();
+        masks_.push_back(mask_alpha(picture, mask.luminance));
+        cairo_surface_destroy(picture);
+    }
+
     // A clipping group clips what it holds to its clip's outline, inside a
-    // saved state.
+    // saved state; a masked group is drawn as a whole, then shown through
+    // its mask.
     void begin_group(const PlateGroup& group) override
     {
+        if (group.masked) cairo_push_group(cr_);
         if (!group.clip) return;
         cairo_save(cr_);
         outline(group.clip->outline);
@@ -50,6 +80,14 @@ public:
     void end_group(const PlateGroup& group) override
     {
         if (group.clip) cairo_restore(cr_);
+        if (!group.masked) return;
+        cairo_pop_group_to_source(cr_);
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_mask_surface(cr_, masks_.back(), 0, 0);
+        cairo_restore(cr_);
+        cairo_surface_destroy(masks_.back());
+        masks_.pop_back();
     }
 
     void path(const PlatePath& path) override
@@ -155,6 +193,8 @@ private:
     }
 
     cairo_t* cr_;
+    std::vector<cairo_t*> outer_;           // while a mask is drawn: where the rest is
+    std::vector<cairo_surface_t*> masks_;   // the masks of the masked groups open
     const PreviewFont& font_;
     const ColorManagement* managed_;
 };

@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "formats/format_error.h"
 #include "formats/out/color_management.h"
+#include "formats/out/ink.h"
+#include "formats/out/mask_alpha.h"
 #include "formats/out/plate_walk.h"
 #include "formats/out/preview_font.h"
 #include "formats/out/text_access.h"
@@ -36,16 +39,24 @@ class SpotCollector : public PlateVisitor {
 public:
     std::vector<std::string> inks;
 
+    // A mask's inks print nowhere: it only says how much shows.
+    void begin_mask(const PlateMask&) override { ++in_mask_; }
+    void end_mask(const PlateMask&) override { --in_mask_; }
     void begin_group(const PlateGroup&) override {}
     void end_group(const PlateGroup&) override {}
-    void path(const PlatePath& path) override { add(path.paint); }
+    void path(const PlatePath& path) override
+    {
+        if (!in_mask_) add(path.paint);
+    }
     void text(const PlateText& text) override
     {
+        if (in_mask_) return;
         for (const auto& run : text.runs) add(run.paint);
     }
     void placed(const PlatePlaced&) override {}
 
 private:
+    int in_mask_ = 0;
     void add(const PaintedStyle& paint)
     {
         for (const Paint* p : {&paint.fill, &paint.stroke})
@@ -71,8 +82,37 @@ public:
             if (ink == kProcessInks[i]) process_ = i;
     }
 
+    // A mask is drawn in its screen colors on a picture of its own, then
+    // turned into the alpha it lets through (formats/out/mask_alpha.h).
+    void begin_mask(const PlateMask&) override
+    {
+        cairo_surface_t* target = cairo_get_target(cr_);
+        cairo_surface_t* picture = cairo_image_surface_create(
+            CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+        cairo_t* drawing = cairo_create(picture);
+        cairo_surface_destroy(picture);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr_, &m);
+        cairo_set_matrix(drawing, &m);
+        outer_.push_back(cr_);
+        cr_ = drawing;
+    }
+
+    void end_mask(const PlateMask& mask) override
+    {
+        cairo_surface_t* picture = cairo_surface_reference(cairo_get_target(cr_));
+        cairo_destroy(cr_);
+        cr_ = outer_.back();
+        outer_.pop_back();
+        masks_.push_back(mask_alpha(picture, mask.luminance));
+        cairo_surface_destroy(picture);
+    }
+
+    // A masked group's plate is drawn on its own, then laid over the rest
+    // through the mask (what the group knocks out is left to show through).
     void begin_group(const PlateGroup& group) override
     {
+        if (group.masked) cairo_push_group(cr_);
         if (!group.clip) return;
         cairo_save(cr_);
         outline(group.clip->outline);
@@ -83,6 +123,15 @@ public:
     void end_group(const PlateGroup& group) override
     {
         if (group.clip) cairo_restore(cr_);
+        if (!group.masked) return;
+        cairo_pop_group_to_source(cr_);
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+        cairo_mask_surface(cr_, masks_.back(), 0, 0);
+        cairo_restore(cr_);
+        cairo_surface_destroy(masks_.back());
+        masks_.pop_back();
     }
 
     void path(const PlatePath& path) override
@@ -125,7 +174,8 @@ public:
     // (through its alpha, when it has one).
     void placed(const PlatePlaced& placed) override
     {
-        if (!placed.image.image) return;
+        // An image in a mask lets nothing through here (the preview and the PDF draw it).
+        if (!placed.image.image || !outer_.empty()) return;
         const simhost::PlacedImage& image = *placed.image.image;
         std::unique_ptr<cairo_surface_t, SurfaceDeleter> ink(plate_of(image, false));
         if (!ink) return;
@@ -235,6 +285,7 @@ private:
     // The current path filled and stroked as the paint says, on this plate.
     void paint_shape(const PaintedStyle& paint, const Overprint& overprint)
     {
+        if (!outer_.empty()) return paint_on_screen(paint);
         // A plate's ink replaces what lies under the shape (knocking out
         // with 0 where the ink is not this plate's).
         cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
@@ -250,6 +301,23 @@ private:
                 cairo_set_source_rgba(cr_, 0, 0, 0, on.amount);
                 cairo_stroke_preserve(cr_);
             }
+        }
+    }
+
+    // Within a mask: the paint as the screen shows it.
+    void paint_on_screen(const PaintedStyle& paint)
+    {
+        cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+        if (paint.fill.shows()) {
+            const Rgb rgb = rgb_of(paint.fill.ink, managed_);
+            cairo_set_source_rgb(cr_, rgb.r, rgb.g, rgb.b);
+            cairo_fill_preserve(cr_);
+        }
+        if (paint.stroke.shows()) {
+            stroke_style(paint.style.stroke);
+            const Rgb rgb = rgb_of(paint.stroke.ink, managed_);
+            cairo_set_source_rgb(cr_, rgb.r, rgb.g, rgb.b);
+            cairo_stroke_preserve(cr_);
         }
     }
 
@@ -279,6 +347,8 @@ private:
     }
 
     cairo_t* cr_;
+    std::vector<cairo_t*> outer_;         // while a mask is drawn: where the plate is
+    std::vector<cairo_surface_t*> masks_; // the masks of the masked groups open
     const PreviewFont& font_;
     const std::string& ink_;
     const OverprintRule& rule_;

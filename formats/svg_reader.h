@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "simhost/document/document.h"
@@ -50,6 +51,9 @@ struct LabelFile {
     std::string source;
     std::vector<ReadWarning> warnings;
     std::size_t warnings_left_out = 0; // past kMaxWarnings
+    // Strokes drawn as their outlines (formats/svg_in/stroke_outline.h): a
+    // stroke, not geometry of its own, when the die is looked for.
+    std::unordered_set<const simhost::Art*> stroke_outlines;
 };
 
 // "FILE:LINE: <path id="x">: message"

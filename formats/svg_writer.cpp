@@ -65,6 +65,23 @@ public:
 
     void end_layer(const simhost::Layer&) override { end(); }
 
+    // A mask becomes a mask element just before the group it masks, over
+    // the whole frame.
+    void begin_mask(const PlateMask& mask) override
+    {
+        mask_ids_.push_back("mask" + std::to_string(++mask_count_));
+        start("mask");
+        attr("id", mask_ids_.back());
+        attr("maskUnits", "userSpaceOnUse");
+        attr("x", "0");
+        attr("y", "0");
+        attr("width", "100%");
+        attr("height", "100%");
+        if (!mask.luminance) attr("style", "mask-type:alpha");
+    }
+
+    void end_mask(const PlateMask&) override { end(); }
+
     // A clipping group's clip becomes a clipPath just before the group.
     void begin_group(const PlateGroup& group) override
     {
@@ -82,6 +99,10 @@ public:
         start("g");
         common_attributes(group.art);
         if (group.clip) attr("clip-path", "url(#" + clip_id + ")");
+        if (group.masked) {
+            attr("mask", "url(#" + mask_ids_.back() + ")");
+            mask_ids_.pop_back();
+        }
     }
 
     void end_group(const PlateGroup&) override { end(); }
@@ -273,6 +294,8 @@ private:
     HostRect frame_{};
     std::map<uint32_t, std::string> swatch_ids_;
     int clip_count_ = 0;
+    int mask_count_ = 0;
+    std::vector<std::string> mask_ids_; // the masks drawn whose groups are to come
 };
 
 } // namespace

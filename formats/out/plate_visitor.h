@@ -25,6 +25,15 @@ struct PlateClip {
 struct PlateGroup {
     const simhost::Art& art;
     std::optional<PlateClip> clip; // a clipping group
+    bool masked = false;           // shown through the mask just drawn
+};
+
+// A group's mask: its art is walked between begin_mask and end_mask, just
+// before the group it masks (whose PlateGroup says masked); how much of the
+// group shows is the mask's luminance (or its alpha) at each point.
+struct PlateMask {
+    const simhost::Art& art;
+    bool luminance = true;
 };
 
 // A path, or a compound path whose paths make one outline painted once.
@@ -67,6 +76,8 @@ public:
     virtual void begin_layer(const simhost::Layer&) {}
     virtual void end_layer(const simhost::Layer&) {}
 
+    virtual void begin_mask(const PlateMask& mask) = 0;
+    virtual void end_mask(const PlateMask& mask) = 0;
     virtual void begin_group(const PlateGroup& group) = 0;
     virtual void end_group(const PlateGroup& group) = 0;
     virtual void path(const PlatePath& path) = 0;

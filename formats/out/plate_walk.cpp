@@ -16,6 +16,14 @@ const HostPathStyle& style_of(const Art& art)
     return art.style;
 }
 
+// The member of a group that masks the rest, or null.
+const Art* mask_member(const Art& group)
+{
+    for (const Art* child = group.first_child; child; child = child->next)
+        if (child->mask != Art::Mask::none) return child;
+    return nullptr;
+}
+
 // The member of a clipping group whose outline clips the rest, or null.
 const Art* clip_member(const Art& group)
 {
@@ -46,7 +54,8 @@ public:
 private:
     void children(const Art& container)
     {
-        for (const Art* child = container.first_child; child; child = child->next) object(*child);
+        for (const Art* child = container.first_child; child; child = child->next)
+            if (child->mask == Art::Mask::none) object(*child);
     }
 
     void object(const Art& art)
@@ -72,8 +81,15 @@ private:
 
     void group(const Art& art)
     {
+        const Art* mask = mask_member(art);
+        if (mask) {
+            const PlateMask view{*mask, mask->mask == Art::Mask::luminance};
+            visitor_.begin_mask(view);
+            group(*mask);
+            visitor_.end_mask(view);
+        }
         const Art* clip = clip_member(art);
-        PlateGroup group{art, std::nullopt};
+        PlateGroup group{art, std::nullopt, mask != nullptr};
         if (clip) group.clip = PlateClip{Outline(*clip), style_of(*clip).even_odd != 0};
         visitor_.begin_group(group);
         children(art);

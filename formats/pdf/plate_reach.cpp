@@ -16,6 +16,10 @@ public:
 
     double reach() const { return reach_; }
 
+    // A mask's art is walked as any other.
+    void begin_mask(const PlateMask&) override {}
+    void end_mask(const PlateMask&) override {}
+
     void begin_group(const PlateGroup& group) override
     {
         if (group.clip) outline(group.clip->outline);

@@ -43,6 +43,8 @@ public:
     // Gives art the element's name (its label, else its id), remembered for
     // finding the die, and the element's hidden and locked state.
     void name(simhost::Art& art, xmlNode* node, const Style& style);
+    // Tells the file that art is a stroke drawn as its outline.
+    void note_stroke_outline(const simhost::Art& art) { file_.stroke_outlines.insert(&art); }
 
 private:
     void count(xmlNode* node);

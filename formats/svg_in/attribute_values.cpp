@@ -4,6 +4,7 @@
 
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/length.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/transform_list.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
@@ -15,7 +16,11 @@ double length_attribute(xmlNode* node, const char* name, const Style& style, dou
     auto text = attribute(node, name);
     if (!text || trim(*text).empty()) return fallback;
     auto length = parse_length(*text);
-    if (!length) fail(node, std::string("the ") + name + " \"" + *text + "\" is not a length");
+    if (!length) {
+        // An attribute that cannot be read is as if it were not there.
+        warn(node, std::string("the ") + name + " \"" + *text + "\" is not a length; it is ignored");
+        return fallback;
+    }
     return to_px(*length, style.font_size, percent_of, style.basis);
 }
 
@@ -25,7 +30,10 @@ Affine own_transform(xmlNode* node, const Affine& ctm)
     if (!text) return ctm;
     Affine m;
     std::string error;
-    if (!parse_transform(*text, m, error)) fail(node, error);
+    if (!parse_transform(*text, m, error)) {
+        warn(node, error + "; the transform is ignored");
+        return ctm;
+    }
     return ctm.after(m);
 }
 

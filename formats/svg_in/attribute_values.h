@@ -1,5 +1,5 @@
 // An element's length and transform attributes.  A value that cannot be
-// read refuses the file, naming the element.
+// read is ignored, as SVG ignores it, with a warning naming the element.
 #pragma once
 
 #include <libxml/tree.h>

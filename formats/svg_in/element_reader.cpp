@@ -18,6 +18,7 @@
 #include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/shape_elements.h"
 #include "formats/svg_in/shapes.h"
+#include "formats/svg_in/stroke_outline.h"
 #include "formats/svg_in/text_element.h"
 #include "formats/svg_in/unprinted_elements.h"
 #include "formats/svg_in/white_space.h"
@@ -82,10 +83,14 @@ void ElementReader::read_element(xmlNode* node, const Style& parent, const Affin
     const Style style = cascade_.style_of(node, parent);
     warn_unprinted_effects(node, style);
     const Affine ctm = own_transform(node, style, parent_ctm);
-    simhost::Art* clip_group = has_clip_path(style) ? &clipping_group(container, node) : nullptr;
-    const Element element{node, style, ctm, container, clip_group, use_depth};
+    simhost::Art* mask_group = has_mask(style) ? &art_.make(kHostGroupArt, container, node) : nullptr;
+    simhost::Art& holder = mask_group ? *mask_group : container;
+    simhost::Art* clip_group = has_clip_path(style) ? &clipping_group(holder, node) : nullptr;
+    const Element element{node, style, ctm, holder, clip_group, use_depth};
     const bool clip_applies = (this->*reader_for(name))(element);
     if (clip_applies && clip_group) clips_.add_clip(node, style, ctm, *clip_group, use_depth);
+    if (mask_group && !clip_applies) art_.document().dispose(*mask_group);
+    else if (mask_group) add_mask(node, style, ctm, *mask_group, use_depth);
 }
 
 void ElementReader::read_children(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& container,
@@ -275,13 +280,19 @@ bool ElementReader::read_shape(const Element& element)
         return false;
     }
     warn_unprinted_paint(element.node, element.style, index_);
-    const HostPathStyle style = host_path_style(element.style, element.ctm.line_scale(), paints_);
+    HostPathStyle style = host_path_style(element.style, element.ctm.line_scale(), paints_);
+    // A stroke the host's one width cannot draw is drawn as its outline.
+    const bool outline_stroke = style.stroke_paint && !keeps_stroke_width(element.ctm);
+    const std::vector<Outline> stroked = outline_stroke ? outlines : std::vector<Outline>{};
+    if (outline_stroke) style.stroke_paint = false;
     // A shape with markers is a group: the shape, then its markers.
     const bool marked = has_markers(element.node, element.style);
     const std::vector<MarkerVertex> vertices = marked ? marker_vertices(outlines) : std::vector<MarkerVertex>{};
     simhost::Art& target = marked ? art_.make(kHostGroupArt, element.target(), element.node) : element.target();
     if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, target, element.node))
         art_.name(*art, element.node, element.style);
+    if (outline_stroke)
+        add_stroke_outline(element.node, element.style, element.ctm, target, stroked, style.stroke.color);
     if (marked) draw_markers({element.node, element.style, element.ctm, element.use_depth}, vertices, target);
     return true;
 }

@@ -1,7 +1,8 @@
 // Reads the elements that make art, one function for each kind: groups
 // (g, a), switch, nested svg, use, text, image and the shapes.  Definitions,
 // metadata and the like make none.  An element with a clip path becomes a
-// clipping group: what it draws, then the clip on top.
+// clipping group: what it draws, then the clip on top; one with a mask, a
+// group that holds it and its mask.
 #pragma once
 
 #include <string>
@@ -28,6 +29,8 @@
 #include "simhost/document/document.h"
 
 namespace formats::svg {
+
+bool has_mask(const Style& style);
 
 class ElementReader {
 public:
@@ -63,6 +66,15 @@ private:
     void read_svg_image(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target, int use_depth,
                         const ImageLinks::SvgImage& drawing, double x, double y, double w, double h);
     bool read_shape(const Element& element);
+
+    // The stroke of a shape whose transform would distort it, as a filled
+    // outline on top of the shape (element_stroke.cpp).
+    void add_stroke_outline(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target,
+                            const std::vector<Outline>& outlines, const HostColor& color);
+
+    // The mask of node on top of group, which holds what node drew
+    // (element_mask.cpp).
+    void add_mask(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& group, int use_depth);
 
     simhost::Art& own_group(const Element& element);
     void read_viewport_content(xmlNode* holder, const Style& style, const Affine& space, const ViewportBox& box,

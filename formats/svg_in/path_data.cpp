@@ -30,8 +30,11 @@ bool parse_path_data(std::string_view d, std::vector<Outline>& outlines, std::st
     char command = 0;
     Point last_cubic_control, last_quad_control;
     char previous = 0;
+    // What was drawn before the error stays, as SVG renders a path up to
+    // its first error.
     auto fail = [&](const char* what) {
         error = std::string(what) + " at character " + std::to_string(in.position() + 1) + " of the path data";
+        outlines = builder.take();
         return false;
     };
 

@@ -11,7 +11,8 @@
 namespace formats::svg {
 
 // The outlines the data draws.  On a syntax error false, with the reason
-// (naming the character position) in error; what came before is dropped.
+// (naming the character position) in error, and the outlines drawn up to
+// the last command read whole, as SVG renders a path in error.
 bool parse_path_data(std::string_view d, std::vector<Outline>& outlines, std::string& error);
 
 } // namespace formats::svg

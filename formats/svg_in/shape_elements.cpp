@@ -8,6 +8,7 @@
 #include "formats/svg_in/attribute_values.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/path_data.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/shapes.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
@@ -38,12 +39,14 @@ bool is_auto(xmlNode* node, const char* name)
 void path_outlines(const ShapeRead& shape)
 {
     std::string error;
-    if (!parse_path_data(attribute(shape.node, "d").value_or(""), shape.outlines, error)) fail(shape.node, error);
+    if (!parse_path_data(attribute(shape.node, "d").value_or(""), shape.outlines, error))
+        warn(shape.node, error + (shape.outlines.empty() ? "; nothing before it is drawn" : "; drawn up to there"));
 }
 
 void rect_outlines(const ShapeRead& shape)
 {
     const double w = shape.across("width"), h = shape.down("height");
+    if (w < 0 || h < 0) warn(shape.node, "a negative width or height; the rectangle draws nothing");
     if (w <= 0 || h <= 0) return;
     // Negative: not given, or SVG 2's auto.
     const double rx = is_auto(shape.node, "rx") ? -1 : shape.across("rx");
@@ -54,6 +57,7 @@ void rect_outlines(const ShapeRead& shape)
 void circle_outlines(const ShapeRead& shape)
 {
     const double r = length_attribute(shape.node, "r", shape.style, shape.viewport.diagonal());
+    if (r < 0) warn(shape.node, "a negative radius; the circle draws nothing");
     if (r <= 0) return;
     shape.outlines.push_back(ellipse_outline(shape.across("cx"), shape.down("cy"), r, r));
 }
@@ -65,6 +69,7 @@ void ellipse_outlines(const ShapeRead& shape)
     if (rx_auto && ry_auto) return;
     const double rx = rx_auto ? shape.down("ry") : shape.across("rx");
     const double ry = ry_auto ? rx : shape.down("ry");
+    if (rx < 0 || ry < 0) warn(shape.node, "a negative radius; the ellipse draws nothing");
     if (rx <= 0 || ry <= 0) return;
     shape.outlines.push_back(ellipse_outline(shape.across("cx"), shape.down("cy"), rx, ry));
 }
@@ -79,7 +84,8 @@ void points_outlines(const ShapeRead& shape, bool closed)
 {
     Outline outline;
     std::string error;
-    if (!points_outline(attribute(shape.node, "points").value_or(""), closed, outline, error)) fail(shape.node, error);
+    if (!points_outline(attribute(shape.node, "points").value_or(""), closed, outline, error))
+        warn(shape.node, error + (outline.anchors.empty() ? "; nothing before it is drawn" : "; drawn up to there"));
     shape.outlines.push_back(std::move(outline));
 }
 

@@ -68,26 +68,29 @@ bool points_outline(std::string_view points, bool closed, Outline& outline, std:
     OutlineBuilder b;
     in.skip_spaces();
     bool first = true;
+    // On an error the points read so far make the shape, as SVG draws it.
+    auto finish = [&] {
+        if (closed) b.close_path();
+        auto outlines = b.take();
+        outline = outlines.empty() ? Outline{} : std::move(outlines.front());
+    };
+    auto bad = [&](const std::string& what) {
+        error = what;
+        finish();
+        return false;
+    };
     while (!in.at_end()) {
         double x = 0, y = 0;
-        if (!in.number(x)) {
-            error = "bad number at character " + std::to_string(in.position() + 1) + " of the points";
-            return false;
-        }
+        if (!in.number(x)) return bad("bad number at character " + std::to_string(in.position() + 1) + " of the points");
         in.skip_separators();
-        if (in.at_end()) break; // an odd number out
-        if (!in.number(y)) {
-            error = "bad number at character " + std::to_string(in.position() + 1) + " of the points";
-            return false;
-        }
+        if (in.at_end()) return bad("an odd number of coordinates in the points");
+        if (!in.number(y)) return bad("bad number at character " + std::to_string(in.position() + 1) + " of the points");
         in.skip_separators();
         if (first) b.move_to({x, y});
         else b.line_to({x, y});
         first = false;
     }
-    if (closed) b.close_path();
-    auto outlines = b.take();
-    outline = outlines.empty() ? Outline{} : std::move(outlines.front());
+    finish();
     return true;
 }
 

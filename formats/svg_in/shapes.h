@@ -14,8 +14,9 @@ namespace formats::svg {
 Outline rect_outline(double x, double y, double width, double height, double rx, double ry);
 Outline ellipse_outline(double cx, double cy, double rx, double ry);
 Outline line_outline(Point a, Point b);
-// A points attribute; an odd count drops the last number as SVG does.
-// False with the reason in error when a number cannot be read.
+// A points attribute.  False with the reason in error when a number cannot
+// be read or the count is odd; the outline is then the points read before
+// the fault, as SVG draws it.
 bool points_outline(std::string_view points, bool closed, Outline& outline, std::string& error);
 
 } // namespace formats::svg

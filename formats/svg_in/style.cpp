@@ -49,6 +49,8 @@ Style Style::inherited() const
     Style s = *this;
     s.display_none = false;
     s.clip_path.clear();
+    s.mask.clear();
+    s.mask_alpha = false;
     s.filter.clear();
     s.blend_mode.clear();
     s.stop_color.clear();
@@ -112,6 +114,11 @@ void Style::set(std::string_view name, std::string_view raw)
         else if (value == "end") text_anchor = 2;
     } else if (name == "clip-path") {
         clip_path = std::string(value);
+    } else if (name == "mask") {
+        mask = std::string(value);
+    } else if (name == "mask-type") {
+        if (value == "alpha") mask_alpha = true;
+        else if (value == "luminance") mask_alpha = false;
     } else if (name == "filter") {
         filter = value == "none" ? std::string() : std::string(value);
     } else if (name == "mix-blend-mode") {
@@ -150,8 +157,8 @@ bool is_presentation_attribute(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
-        "text-anchor", "clip-path", "filter", "stop-color", "solid-color", "overflow", "marker-start",
-        "marker-mid", "marker-end", "transform-origin"};
+        "text-anchor", "clip-path", "mask", "mask-type", "filter", "stop-color", "solid-color", "overflow",
+        "marker-start", "marker-mid", "marker-end", "transform-origin"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

@@ -39,6 +39,8 @@ struct Style {
     // Not inherited.
     bool display_none = false;
     std::string clip_path;                                   // the clip-path value as written
+    std::string mask;                                        // the mask value as written
+    bool mask_alpha = false;                                 // mask-type, on a mask: alpha, not luminance
     std::string filter;                                      // the filter value as written; empty for none
     std::string blend_mode;                                  // mix-blend-mode; empty for normal
     std::string stop_color, solid_color;                     // gradient stops and solid colors

@@ -41,6 +41,12 @@ struct Art {
 
     // Groups.
     bool clipped = false;
+    // A group that is the mask of the group holding it (the host's own
+    // record of an SVG mask): its luminance, or its alpha, is how much of
+    // the other members shows.  It moves, copies and distorts with them, but
+    // is never selected: it is not art the user measures.
+    enum class Mask : uint8_t { none, luminance, alpha };
+    Mask mask = Mask::none;
 
     // Paths.
     std::vector<HostPathSegment> segments;

@@ -116,6 +116,7 @@ Art& Document::duplicate(const Art& art)
     if (copy.attributes & kHostArtSelected) note_selected(copy);
     copy.name = art.name;
     copy.clipped = art.clipped;
+    copy.mask = art.mask;
     copy.segments = art.segments;
     memory.add(segment_bytes(copy.segments.size()));
     copy.closed = art.closed;
@@ -179,7 +180,17 @@ void Document::set_selected(Art& art, bool selected)
         }
     };
     apply(art);
-    for_each_in(art, apply);
+    // Depth first without recursion; a mask and what it holds are passed
+    // over when selecting.
+    std::vector<Art*> pending;
+    for (Art* child = art.last_child; child; child = child->prev) pending.push_back(child);
+    while (!pending.empty()) {
+        Art* a = pending.back();
+        pending.pop_back();
+        if (selected && a->mask != Art::Mask::none) continue;
+        apply(*a);
+        for (Art* child = a->last_child; child; child = child->prev) pending.push_back(child);
+    }
 }
 
 void Document::note_selected(Art& art)

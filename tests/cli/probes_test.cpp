@@ -63,8 +63,7 @@ std::vector<Probe> probes()
         {"a <use> of the group that holds it",
          label_with("<g id=\"logo\"><circle cx=\"60\" cy=\"40\" r=\"5\"/><use href=\"#logo\" x=\"5\"/></g>"), {},
          "<use>: <use> refers to an element that holds it"},
-        {"a transform that cannot be read", label_with("<g transform=\"rotate(abc)\"><circle r=\"2\"/></g>"), {},
-         "<g>: bad arguments of rotate() in the transform"},
+        // A transform that cannot be read is ignored with a warning (warnings_test.cpp).
         {"two rectangles that could be the die",
          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100pt\" height=\"60pt\">"
          "<rect width=\"100\" height=\"60\" fill=\"none\" stroke=\"#000\"/>"

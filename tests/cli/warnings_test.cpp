@@ -56,6 +56,26 @@ TEST(CommandWarningsTest, StrictMakesAWarningAFailureThatWritesNothing)
     EXPECT_TRUE(run.json("clean.json")["warnings"].empty());
 }
 
+// A transform that cannot be read and a path in error are drawn as SVG
+// draws them, each told as a warning; the plate is made.
+TEST(CommandWarningsTest, FaultsSvgDrawsAroundAreWarnings)
+{
+    CommandRun run("warnings-faults");
+    run.write("label.svg", small_label("<g transform=\"rotate(abc)\"><circle r=\"2\"/></g>\n"
+                                       "<path id=\"cut\" d=\"M60 40 L70 40 L\"/>\n"));
+    const auto result = run.run({"label.svg", "--fresh", "-o", "plate.json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("label.svg:9: warning: <g>: bad arguments of rotate() in the transform; the transform is "
+                              "ignored"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("label.svg:10: warning: <path id=\"cut\">: missing coordinates at character 16 of the "
+                              "path data; drawn up to there"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(run.json("plate.json")["warnings"].size(), 2u);
+}
+
 // A file of many faults keeps a bounded list and counts the rest.
 TEST(CommandWarningsTest, WarningsPastTheLimitAreCounted)
 {

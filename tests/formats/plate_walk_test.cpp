@@ -45,6 +45,8 @@ public:
 
     void begin_layer(const simhost::Layer& layer) override { calls.push_back("layer " + layer.name); }
     void end_layer(const simhost::Layer& layer) override { calls.push_back("end layer " + layer.name); }
+    void begin_mask(const formats::PlateMask& mask) override { calls.push_back("mask " + name_of(mask.art)); }
+    void end_mask(const formats::PlateMask& mask) override { calls.push_back("end mask " + name_of(mask.art)); }
     void begin_group(const formats::PlateGroup& group) override
     {
         std::string call = "group " + name_of(group.art);
@@ -192,4 +194,28 @@ TEST(PaintedStyleTest, APaintShowsOnlyWhenPaintedWithAnInk)
         EXPECT_EQ(paint.stroke.painted, c.stroke_painted) << c.what;
         EXPECT_EQ(paint.stroke.shows(), c.stroke_shows) << c.what;
     }
+}
+
+// A masked group's mask is walked just before the group, as the mask's own
+// clipping group (clipped to its region), and never among the group's art.
+TEST(PlateWalkMasks, TheMaskComesBeforeTheGroupItMasks)
+{
+    formats::LabelFile label = formats_test::read(
+        R"svg(<mask id="fade" mask-type="alpha"><rect id="veil" width="50" height="50"/></mask>
+              <rect id="masked" x="10" y="10" width="20" height="20" mask="url(#fade)"/>)svg");
+    Recorder recorder;
+    formats::walk_plate(*label.document, recorder, formats::PlateScope::printing);
+    const std::vector<std::string> expected = {
+        "layer Layer 1",
+        "mask fade",
+        "group fade clipped by 1 figure",
+        "path veil: 1 figure, fill process, stroke none",
+        "end group fade",
+        "end mask fade",
+        "group -",
+        "path masked: 1 figure, fill process, stroke none",
+        "end group -",
+        "end layer Layer 1",
+    };
+    EXPECT_EQ(recorder.calls, expected);
 }
