@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "formats/format_error.h"
@@ -118,8 +119,7 @@ std::string pdf_date(std::time_t t)
 {
     const std::tm tm = utc(t);
     char text[32];
-    std::snprintf(text, sizeof text, "D:%04d%02d%02d%02d%02d%02dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    std::strftime(text, sizeof text, "D:%Y%m%d%H%M%SZ", &tm);
     return text;
 }
 
@@ -127,8 +127,7 @@ std::string xmp_date(std::time_t t)
 {
     const std::tm tm = utc(t);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
     return text;
 }
 
