@@ -13,6 +13,7 @@
 
 #include "host/types.h"
 #include "simhost/document/bounds_cache.h"
+#include "simhost/document/path_segments.h"
 
 namespace simhost {
 
@@ -42,8 +43,9 @@ struct Art {
     // Groups.
     bool clipped = false;
 
-    // Paths.
-    std::vector<HostPathSegment> segments;
+    // Paths.  A copy's segments are shared with its source until either is
+    // written (simhost/document/path_segments.h).
+    PathSegments segments;
     bool closed = false;
     HostPathStyle style{};
 

@@ -15,11 +15,7 @@ void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t 
 {
     forget_bounds(art);
     if (flags & kHostTransformObjects) {
-        for (auto& s : art.segments) {
-            s.p = apply(m, s.p);
-            s.in = apply(m, s.in);
-            s.out = apply(m, s.out);
-        }
+        art.segments.transform(m);
         if (art.text) transform_text(art, m);
         if (art.placed) art.placed->matrix = then(art.placed->matrix, m);
     }
