@@ -14,7 +14,7 @@ constexpr std::uint32_t kMaxSteps = 2 * PathSegments::kMaxSharedSteps;
 
 HostPathSegment transformed(const HostMatrix& m, HostPathSegment s)
 {
-    // The order and arithmetic of an eager transform (simhost/document/transform.cpp).
+    // The order and arithmetic of a transform in place.
     s.p = apply(m, s.p);
     s.in = apply(m, s.in);
     s.out = apply(m, s.out);
@@ -38,12 +38,27 @@ std::shared_ptr<const TransformStep> step_after(const std::shared_ptr<const Tran
     return made;
 }
 
+// The steps from the oldest, into order; answers how many.
+std::size_t steps_in_order(const TransformStep* newest, std::array<const TransformStep*, kMaxSteps>& order)
+{
+    std::size_t count = 0;
+    for (const TransformStep* step = newest; step; step = step->before.get()) order[count++] = step;
+    std::reverse(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count));
+    return count;
+}
+
+const std::vector<HostPathSegment> kNoSegments;
+
 } // namespace
+
+PathSegments::PathSegments(std::vector<HostPathSegment> segments)
+    : segments_(std::make_shared<std::vector<HostPathSegment>>(std::move(segments)))
+{
+}
 
 PathSegments& PathSegments::operator=(std::vector<HostPathSegment> segments)
 {
-    own_ = std::move(segments);
-    base_.reset();
+    segments_ = std::make_shared<std::vector<HostPathSegment>>(std::move(segments));
     steps_.reset();
     return *this;
 }
@@ -56,29 +71,32 @@ PathSegments& PathSegments::operator=(std::initializer_list<HostPathSegment> seg
 HostPathSegment PathSegments::replayed(HostPathSegment segment) const
 {
     std::array<const TransformStep*, kMaxSteps> order;
-    std::size_t count = 0;
-    for (const TransformStep* step = steps_.get(); step; step = step->before.get()) order[count++] = step;
-    while (count > 0) segment = transformed(order[--count]->matrix, segment);
+    const std::size_t count = steps_in_order(steps_.get(), order);
+    for (std::size_t i = 0; i < count; ++i) segment = transformed(order[i]->matrix, segment);
     return segment;
+}
+
+void PathSegments::settle() const
+{
+    if (!steps_) return;
+    auto mine = std::make_shared<std::vector<HostPathSegment>>(segments_->size());
+    copy_out(0, mine->size(), mine->data());
+    segments_ = std::move(mine);
+    steps_.reset();
 }
 
 const HostPathSegment& PathSegments::operator[](std::size_t i) const
 {
-    if (!base_) return own_[i];
-    if (!steps_) return (*base_)[i];
-    if (own_.size() != base_->size()) {
-        own_.resize(base_->size());
-        copy_out(0, base_->size(), own_.data());
-    }
-    return own_[i];
+    settle();
+    return (*segments_)[i];
 }
 
 const std::vector<HostPathSegment>& PathSegments::view(std::vector<HostPathSegment>& scratch) const
 {
-    if (!base_) return own_;
-    if (!steps_) return *base_;
-    scratch.resize(base_->size());
-    copy_out(0, base_->size(), scratch.data());
+    if (!segments_) return kNoSegments;
+    if (!steps_) return *segments_;
+    scratch.resize(segments_->size());
+    copy_out(0, segments_->size(), scratch.data());
     return scratch;
 }
 
@@ -91,32 +109,29 @@ std::vector<HostPathSegment> PathSegments::to_vector() const
 
 void PathSegments::copy_out(std::size_t index, std::size_t count, HostPathSegment* out) const
 {
-    if (!base_) {
-        std::copy_n(own_.begin() + static_cast<std::ptrdiff_t>(index), count, out);
+    if (count == 0) return;
+    const auto first = segments_->begin() + static_cast<std::ptrdiff_t>(index);
+    if (!steps_) {
+        std::copy_n(first, count, out);
         return;
     }
     std::array<const TransformStep*, kMaxSteps> order;
-    std::size_t steps = 0;
-    for (const TransformStep* step = steps_.get(); step; step = step->before.get()) order[steps++] = step;
+    const std::size_t steps = steps_in_order(steps_.get(), order);
     for (std::size_t i = 0; i < count; ++i) {
-        HostPathSegment segment = (*base_)[index + i];
-        for (std::size_t s = steps; s > 0; --s) segment = transformed(order[s - 1]->matrix, segment);
+        HostPathSegment segment = first[static_cast<std::ptrdiff_t>(i)];
+        for (std::size_t s = 0; s < steps; ++s) segment = transformed(order[s]->matrix, segment);
         out[i] = segment;
     }
 }
 
 std::vector<HostPathSegment>& PathSegments::own()
 {
-    if (base_) {
-        if (own_.size() != base_->size()) {
-            std::vector<HostPathSegment> mine(base_->size());
-            copy_out(0, mine.size(), mine.data());
-            own_ = std::move(mine);
-        }
-        base_.reset();
-        steps_.reset();
-    }
-    return own_;
+    if (!segments_)
+        segments_ = std::make_shared<std::vector<HostPathSegment>>();
+    else if (steps_ || segments_.use_count() > 1)
+        segments_ = std::make_shared<std::vector<HostPathSegment>>(to_vector());
+    steps_.reset();
+    return *segments_;
 }
 
 void PathSegments::clear() { *this = std::vector<HostPathSegment>(); }
@@ -125,25 +140,21 @@ PathSegments PathSegments::copy_for_sharing()
 {
     PathSegments copy;
     if (!copy_shares()) {
-        copy.own_ = to_vector();
+        copy = to_vector();
         return copy;
     }
-    if (!base_) base_ = std::make_shared<const std::vector<HostPathSegment>>(std::move(own_));
-    own_ = {};
-    copy.base_ = base_;
+    copy.segments_ = segments_;
     copy.steps_ = steps_;
     return copy;
 }
 
-void PathSegments::transform(const HostMatrix& m)
+void PathSegments::transform(const HostMatrix& m, bool move_action)
 {
-    if (base_ && depth() + 1 >= kMaxSteps) own();
-    if (base_) {
+    if (move_action && shared() && depth() + 1 < kMaxSteps) {
         steps_ = step_after(steps_, m);
-        own_ = {};
         return;
     }
-    for (auto& s : own_) s = transformed(m, s);
+    for (auto& s : own()) s = transformed(m, s);
 }
 
 } // namespace simhost

@@ -14,8 +14,11 @@
 // (and shares them with its own copies), so reading never replays more than a
 // bounded number of steps, whatever the grid's size.
 //
-// Any write (a non-const access, an assignment, a resize) first gives the
-// path segments of its own: the base and the chain are never written.
+// Only the move action's transforms are kept as steps: every object it
+// moves is moved by the same matrix, so they share the step.  Any other
+// transform (each object by a matrix of its own, as the distortion does), and
+// any write (a non-const access, an assignment, a resize), first gives the
+// path segments of its own: shared segments and steps are never written.
 #pragma once
 
 #include <cstddef>
@@ -43,20 +46,19 @@ public:
     static constexpr std::uint32_t kMaxSharedSteps = 16;
 
     PathSegments() = default;
-    PathSegments(std::initializer_list<HostPathSegment> segments) : own_(segments) {}
-    PathSegments(std::vector<HostPathSegment> segments) : own_(std::move(segments)) {}
+    PathSegments(std::initializer_list<HostPathSegment> segments) : PathSegments(std::vector<HostPathSegment>(segments)) {}
+    PathSegments(std::vector<HostPathSegment> segments);
     PathSegments& operator=(std::vector<HostPathSegment> segments);
     PathSegments& operator=(std::initializer_list<HostPathSegment> segments);
 
     // Reading.  value(), the iterators, view() and copy_out() replay a
     // shared path's steps as they read.  An element reference on a shared
     // path that has steps keeps the replayed segments with the path until it
-    // is next transformed or written: code that reads many paths uses the
-    // others.
-    bool shared() const { return base_ != nullptr; }
-    std::size_t size() const { return base_ ? base_->size() : own_.size(); }
+    // is next copied: code that reads many paths uses the others.
+    bool shared() const { return steps_ || segments_.use_count() > 1; }
+    std::size_t size() const { return segments_ ? segments_->size() : 0; }
     bool empty() const { return size() == 0; }
-    HostPathSegment value(std::size_t i) const { return base_ ? replayed((*base_)[i]) : own_[i]; }
+    HostPathSegment value(std::size_t i) const { return steps_ ? replayed((*segments_)[i]) : (*segments_)[i]; }
     const HostPathSegment& operator[](std::size_t i) const;
     const HostPathSegment& front() const { return (*this)[0]; }
     const HostPathSegment& back() const { return (*this)[size() - 1]; }
@@ -115,22 +117,24 @@ public:
     // The segments a copy starts with: this path's, shared when copy_shares
     // (this path then shares its own segments too), else replayed.
     PathSegments copy_for_sharing();
-    // Applies m: as a step of the chain when the segments are shared, else
-    // to the segments in place.
-    void transform(const HostMatrix& m);
-    // The base, for telling which paths share one (null when not shared).
-    const std::vector<HostPathSegment>* base() const { return base_.get(); }
+    // Applies m: as a step of the chain when the segments are shared and m
+    // is the move action's, else to segments of the path's own.
+    void transform(const HostMatrix& m, bool move_action);
+    // The segments the steps apply to, for telling which paths share them.
+    const std::vector<HostPathSegment>* base() const { return segments_.get(); }
     const TransformStep* steps() const { return steps_.get(); }
 
 private:
     std::uint32_t depth() const { return steps_ ? steps_->depth : 0; }
     HostPathSegment replayed(HostPathSegment segment) const;
 
-    // The segments when not shared; when shared, empty or the replayed
-    // segments an element reference asked for.
-    mutable std::vector<HostPathSegment> own_;
-    std::shared_ptr<const std::vector<HostPathSegment>> base_;
-    std::shared_ptr<const TransformStep> steps_;
+    // What steps_ applies to: shared with copies, and written only when this
+    // path holds the only reference and no steps.  Null: no segments.  An
+    // element reference on a path with steps replays them here (mutable: the
+    // segments read are the same).
+    void settle() const;
+    mutable std::shared_ptr<std::vector<HostPathSegment>> segments_;
+    mutable std::shared_ptr<const TransformStep> steps_;
 };
 
 } // namespace simhost

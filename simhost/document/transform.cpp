@@ -11,35 +11,48 @@ namespace simhost {
 
 namespace {
 
-void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags)
+void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags, bool move_action)
 {
     forget_bounds(art);
     if (flags & kHostTransformObjects) {
-        art.segments.transform(m);
+        // A path that shares its segments with a copy and is transformed on
+        // its own gets segments of its own, counted as the document's.
+        if (!move_action && art.segments.shared() && art.document)
+            art.document->memory.add(segment_bytes(art.segments.size()));
+        art.segments.transform(m, move_action);
         if (art.text) transform_text(art, m);
         if (art.placed) art.placed->matrix = then(art.placed->matrix, m);
     }
     if ((flags & kHostTransformLineWidths) && art.type != kHostTextArt) art.style.stroke.width *= line_scale;
 }
 
-} // namespace
-
-void transform_in_place(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags)
+void transform_art(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags, bool move_action)
 {
     if (art.is_container()) {
         if (flags & kHostTransformChildren)
             Document::for_each_in(art, [&](Art& inner) {
-                if (!inner.is_container()) transform_in_place(inner, m, line_scale, flags & ~kHostTransformChildren);
+                if (!inner.is_container())
+                    transform_art(inner, m, line_scale, flags & ~kHostTransformChildren, move_action);
             });
         return;
     }
-    transform_leaf(art, m, line_scale, flags);
-    if (art.type == kHostPluginArt && art.result) transform_in_place(*art.result, m, line_scale, flags | kHostTransformChildren);
+    transform_leaf(art, m, line_scale, flags, move_action);
+    if (art.type == kHostPluginArt && art.result)
+        transform_art(*art.result, m, line_scale, flags | kHostTransformChildren, move_action);
+}
+
+} // namespace
+
+void transform_in_place(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags)
+{
+    transform_art(art, m, line_scale, flags, false);
 }
 
 void move_in_place(Art& art, HostReal dh, HostReal dv)
 {
-    transform_in_place(art, translation(dh, dv), 1, kHostTransformObjects | kHostTransformChildren);
+    // Every object the move action moves is moved by the same matrix: paths
+    // that share their segments keep it as a shared step.
+    transform_art(art, translation(dh, dv), 1, kHostTransformObjects | kHostTransformChildren, true);
 }
 
 } // namespace simhost
