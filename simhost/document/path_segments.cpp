@@ -24,16 +24,26 @@ HostPathSegment transformed(const HostMatrix& m, HostPathSegment s)
 // The step m after before.  The objects one move action moves all continue
 // the same chain by the same matrix: the last step made is kept, so that
 // they share it.
-std::shared_ptr<const TransformStep> step_after(const std::shared_ptr<const TransformStep>& before, const HostMatrix& m)
+std::shared_ptr<TransformStep> new_step(const std::shared_ptr<TransformStep>& before, const HostMatrix& m, bool own)
+{
+    auto made = std::make_shared<TransformStep>();
+    made->matrices[0] = m;
+    made->own = own;
+    made->depth = before ? before->depth + 1 : 1;
+    made->before = before;
+    return made;
+}
+
+std::shared_ptr<TransformStep> shared_step_after(const std::shared_ptr<TransformStep>& before, const HostMatrix& m)
 {
     struct LastStep {
-        std::shared_ptr<const TransformStep> before;
+        std::shared_ptr<TransformStep> before;
         HostMatrix matrix{};
-        std::shared_ptr<const TransformStep> made;
+        std::shared_ptr<TransformStep> made;
     };
     thread_local LastStep last;
     if (last.made && last.before == before && std::memcmp(&last.matrix, &m, sizeof m) == 0) return last.made;
-    auto made = std::make_shared<const TransformStep>(TransformStep{m, before, before ? before->depth + 1 : 1});
+    auto made = new_step(before, m, false);
     last = {before, m, made};
     return made;
 }
@@ -48,6 +58,8 @@ std::size_t steps_in_order(const TransformStep* newest, std::array<const Transfo
 }
 
 const std::vector<HostPathSegment> kNoSegments;
+
+std::size_t segment_bytes_of(std::size_t count) { return count * sizeof(HostPathSegment); }
 
 } // namespace
 
@@ -72,7 +84,8 @@ HostPathSegment PathSegments::replayed(HostPathSegment segment) const
 {
     std::array<const TransformStep*, kMaxSteps> order;
     const std::size_t count = steps_in_order(steps_.get(), order);
-    for (std::size_t i = 0; i < count; ++i) segment = transformed(order[i]->matrix, segment);
+    for (std::size_t i = 0; i < count; ++i)
+        for (int j = 0; j < order[i]->count; ++j) segment = transformed(order[i]->matrices[j], segment);
     return segment;
 }
 
@@ -119,7 +132,8 @@ void PathSegments::copy_out(std::size_t index, std::size_t count, HostPathSegmen
     const std::size_t steps = steps_in_order(steps_.get(), order);
     for (std::size_t i = 0; i < count; ++i) {
         HostPathSegment segment = first[static_cast<std::ptrdiff_t>(i)];
-        for (std::size_t s = 0; s < steps; ++s) segment = transformed(order[s]->matrix, segment);
+        for (std::size_t s = 0; s < steps; ++s)
+            for (int j = 0; j < order[s]->count; ++j) segment = transformed(order[s]->matrices[j], segment);
         out[i] = segment;
     }
 }
@@ -148,13 +162,24 @@ PathSegments PathSegments::copy_for_sharing()
     return copy;
 }
 
-void PathSegments::transform(const HostMatrix& m, bool move_action)
+std::size_t PathSegments::transform(const HostMatrix& m, bool move_action)
 {
-    if (move_action && shared() && depth() + 1 < kMaxSteps) {
-        steps_ = step_after(steps_, m);
-        return;
+    if (!move_action && steps_ && steps_->own && steps_->count < TransformStep::kMaxMatrices &&
+        steps_.use_count() == 1) {
+        steps_->matrices[steps_->count++] = m;
+        return 0;
     }
+    if (shared() && depth() + 1 < kMaxSteps) {
+        if (move_action) {
+            steps_ = shared_step_after(steps_, m);
+            return 0;
+        }
+        steps_ = new_step(steps_, m, true);
+        return kStepBytes;
+    }
+    const bool grows = shared();
     for (auto& s : own()) s = transformed(m, s);
+    return grows ? segment_bytes_of(size()) : 0;
 }
 
 } // namespace simhost

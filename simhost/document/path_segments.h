@@ -14,10 +14,10 @@
 // (and shares them with its own copies), so reading never replays more than a
 // bounded number of steps, whatever the grid's size.
 //
-// Only the move action's transforms are kept as steps: every object it
-// moves is moved by the same matrix, so they share the step.  Any other
-// transform (each object by a matrix of its own, as the distortion does), and
-// any write (a non-const access, an assignment, a resize), first gives the
+// The move action moves every object by the same matrix, so the objects
+// share its step.  A transform of one object (the distortion transforms
+// each by a matrix of its own, twice) is a step the object holds alone.
+// Any write (a non-const access, an assignment, a resize) first gives the
 // path segments of its own: shared segments and steps are never written.
 #pragma once
 
@@ -32,11 +32,17 @@
 
 namespace simhost {
 
-// One transform in a copy's chain, after the steps before it.
+// Transforms in a copy's chain, after the steps before it: the move
+// action's one matrix, shared by every object it moved, or the matrices an
+// object was transformed by on its own (the distortion's two), held by it
+// alone.
 struct TransformStep {
-    HostMatrix matrix;
-    std::shared_ptr<const TransformStep> before; // null: applied to the base
+    static constexpr int kMaxMatrices = 2;
+    HostMatrix matrices[kMaxMatrices];
+    int count = 1;
+    bool own = false;                            // held by one path, which may add to it
     std::uint32_t depth = 1;                     // steps from the base, this one included
+    std::shared_ptr<const TransformStep> before; // null: applied to the base
 };
 
 class PathSegments {
@@ -117,12 +123,16 @@ public:
     // The segments a copy starts with: this path's, shared when copy_shares
     // (this path then shares its own segments too), else replayed.
     PathSegments copy_for_sharing();
-    // Applies m: as a step of the chain when the segments are shared and m
-    // is the move action's, else to segments of the path's own.
-    void transform(const HostMatrix& m, bool move_action);
+    // Applies m: as a step of the chain when the segments are shared (one
+    // shared with every object the move action moves, when it is the move
+    // action's), else to segments of the path's own.  Answers the bytes the
+    // path grew by.
+    std::size_t transform(const HostMatrix& m, bool move_action);
     // The segments the steps apply to, for telling which paths share them.
     const std::vector<HostPathSegment>* base() const { return segments_.get(); }
     const TransformStep* steps() const { return steps_.get(); }
+    // What one step the path holds alone costs it.
+    static constexpr std::size_t kStepBytes = sizeof(TransformStep) + 2 * sizeof(void*);
 
 private:
     std::uint32_t depth() const { return steps_ ? steps_->depth : 0; }
@@ -134,7 +144,7 @@ private:
     // segments read are the same).
     void settle() const;
     mutable std::shared_ptr<std::vector<HostPathSegment>> segments_;
-    mutable std::shared_ptr<const TransformStep> steps_;
+    mutable std::shared_ptr<TransformStep> steps_;
 };
 
 } // namespace simhost

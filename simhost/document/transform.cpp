@@ -15,11 +15,8 @@ void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t 
 {
     forget_bounds(art);
     if (flags & kHostTransformObjects) {
-        // A path that shares its segments with a copy and is transformed on
-        // its own gets segments of its own, counted as the document's.
-        if (!move_action && art.segments.shared() && art.document)
-            art.document->memory.add(segment_bytes(art.segments.size()));
-        art.segments.transform(m, move_action);
+        const std::size_t grown = art.segments.transform(m, move_action);
+        if (art.document) art.document->memory.add(grown);
         if (art.text) transform_text(art, m);
         if (art.placed) art.placed->matrix = then(art.placed->matrix, m);
     }
