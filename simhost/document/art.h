@@ -42,11 +42,12 @@ struct Art {
 
     // Groups.
     bool clipped = false;
+    // Paths (kept by the flags above, which it packs with).
+    bool closed = false;
 
     // Paths.  A copy's segments are shared with its source until either is
     // written (simhost/document/path_segments.h).
     PathSegments segments;
-    bool closed = false;
     HostPathStyle style{};
 
     // Text objects, placed images.

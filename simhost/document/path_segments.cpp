@@ -29,7 +29,7 @@ std::shared_ptr<TransformStep> new_step(const std::shared_ptr<TransformStep>& be
     auto made = std::make_shared<TransformStep>();
     made->matrices[0] = m;
     made->own = own;
-    made->depth = before ? before->depth + 1 : 1;
+    made->depth = static_cast<std::uint16_t>(before ? before->depth + 1 : 1);
     made->before = before;
     return made;
 }

@@ -39,9 +39,9 @@ namespace simhost {
 struct TransformStep {
     static constexpr int kMaxMatrices = 2;
     HostMatrix matrices[kMaxMatrices];
-    int count = 1;
-    bool own = false;                            // held by one path, which may add to it
-    std::uint32_t depth = 1;                     // steps from the base, this one included
+    std::uint16_t depth = 1; // steps from the base, this one included
+    std::uint8_t count = 1;
+    bool own = false; // held by one path, which may add to it
     std::shared_ptr<const TransformStep> before; // null: applied to the base
 };
 
