@@ -158,6 +158,34 @@ TEST(SharedCopies, ADistortionOverSharedCopiesTransformsEachAsIfItWereItsOwn)
     for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_TRUE(same_bits(read(*objects[i]), expected[i])) << i;
 }
 
+// A step a path holds alone is shared by its copy once copied: a transform
+// of either afterwards reaches that one alone.
+TEST(SharedCopies, ATransformAfterACopyOfATransformedPathReachesThatPathAlone)
+{
+    for (const bool transform_copy : {false, true}) {
+        SCOPED_TRACE(transform_copy ? "the copy" : "the source");
+        simhost::SimHost host;
+        simhost::Document& doc = host.document();
+        fx::select(awkward_curve(doc));
+        move_with_copy(10, 0); // the source now shares its segments
+        Art& source = *doc_test::selected()[0];
+        const HostMatrix squeeze{1, 0, 0, 0.97f, 0, 0.5f};
+        ASSERT_EQ(simhost::transform_art_suite()->TransformArt(to_ref(&source), &squeeze, 1, kHostTransformObjects),
+                  kHostNoErr);
+        Segments expected = read(source);
+        move_with_copy(10, 0);
+        Art& copy = *doc_test::selected()[0];
+        Segments expected_copy = expected;
+        apply_in_float(expected_copy, {1, 0, 0, 1, 10, 0});
+        Art& transformed = transform_copy ? copy : source;
+        ASSERT_EQ(simhost::transform_art_suite()->TransformArt(to_ref(&transformed), &squeeze, 1, kHostTransformObjects),
+                  kHostNoErr);
+        apply_in_float(transform_copy ? expected_copy : expected, squeeze);
+        EXPECT_TRUE(same_bits(read(source), expected));
+        EXPECT_TRUE(same_bits(read(copy), expected_copy));
+    }
+}
+
 // A copy that shares its segments holds only its own record against the
 // document's budget; an edit that gives it segments of its own counts them.
 TEST(SharedCopies, ASharedCopyCountsOnlyItsRecord)
