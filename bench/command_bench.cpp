@@ -8,14 +8,16 @@
 //
 // "per_copy_ms" is the wall time each copy adds, over a run of one copy
 // (reading the label, starting the plug-in, the marks of a one-label plate);
-// it must stay flat from 100 to 1,600 copies.  The 10 x 20 grid is the
-// reference job (400,000 paths).
+// it must stay flat from 100 to 1,600 copies.  "pdf_KB" and "svg_KB" are the
+// outputs' sizes, "pdf_B_per_copy" and "svg_B_per_copy" the bytes each copy
+// adds to them over the one-copy run.  The 10 x 20 grid is the reference job
+// (400,000 paths).
 //
-// When Inkscape is installed ("apt-get install --no-install-recommends
-// inkscape"), side_by_side runs the reference grid both ways in one run:
-// tessarion with every mark, and Inkscape 1.2 headless stepping the same
-// label with its own actions (a row by duplicate and move, then the rows),
-// writing plain SVG; it reports both wall times, both peaks and the ratio.
+// When Inkscape is installed (tools/install-bench-deps), side_by_side runs
+// the reference grid both ways in one run: tessarion with every mark, and
+// Inkscape 1.2 headless stepping the same label with its own actions (a row
+// by duplicate and move, then the rows), writing plain SVG; it reports both
+// wall times, both peaks and the ratio.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -86,15 +88,27 @@ std::filesystem::path bench_folder()
     return folder;
 }
 
-// The run of a single copy, once: what every run costs before its copies.
-double one_copy_seconds()
+struct Outputs {
+    double seconds = 0;
+    std::uintmax_t pdf_bytes = 0, svg_bytes = 0;
+};
+
+Outputs outputs_of(const std::filesystem::path& folder, const ChildRun& run)
 {
-    static const double seconds = [] {
-        const auto folder = bench_folder();
-        std::filesystem::remove(folder / "prefs");
-        return run_command(command_line(folder, 1, 1)).seconds;
+    std::error_code ignored;
+    return {run.seconds, std::filesystem::file_size(folder / "plate.pdf", ignored),
+            std::filesystem::file_size(folder / "plate.svg", ignored)};
+}
+
+// The run of a single copy, once: what every run costs before its copies.
+const Outputs& one_copy()
+{
+    static const Outputs outputs = [] {
+        const auto folder = bench_folder() / "one";
+        std::filesystem::create_directories(folder);
+        return outputs_of(folder, run_command(command_line(folder, 1, 1)));
     }();
-    return seconds;
+    return outputs;
 }
 
 void whole_command(benchmark::State& state)
@@ -102,7 +116,7 @@ void whole_command(benchmark::State& state)
     const int across = static_cast<int>(state.range(0)), around = static_cast<int>(state.range(1));
     const auto folder = bench_folder();
     const auto arguments = command_line(folder, across, around);
-    const double base = one_copy_seconds();
+    const Outputs& base = one_copy();
     ChildRun last;
     for (auto _ : state) {
         std::filesystem::remove(folder / "prefs");
@@ -114,10 +128,16 @@ void whole_command(benchmark::State& state)
         state.SetIterationTime(last.seconds);
     }
     const int copies = across * around;
+    const Outputs made = outputs_of(folder, last);
+    auto per_copy = [&](double total, double one) { return (total - one) / (copies - 1); };
     state.counters["copies"] = copies;
     state.counters["paths"] = static_cast<double>(copies) * (kPaths + 1);
-    state.counters["per_copy_ms"] = (last.seconds - base) * 1000 / (copies - 1);
+    state.counters["per_copy_ms"] = per_copy(made.seconds, base.seconds) * 1000;
     state.counters["peak_MB"] = last.peak_kb / 1024.0;
+    state.counters["pdf_KB"] = static_cast<double>(made.pdf_bytes) / 1024;
+    state.counters["svg_KB"] = static_cast<double>(made.svg_bytes) / 1024;
+    state.counters["pdf_B_per_copy"] = per_copy(static_cast<double>(made.pdf_bytes), static_cast<double>(base.pdf_bytes));
+    state.counters["svg_B_per_copy"] = per_copy(static_cast<double>(made.svg_bytes), static_cast<double>(base.svg_bytes));
 }
 
 } // namespace

@@ -43,7 +43,8 @@ bool is_straight(const HostPathSegment& from, const HostPathSegment& to);
 template <class Start, class Edge, class Close>
 void trace_figure(const simhost::Art& path, Start start, Edge edge, Close close)
 {
-    const auto& segments = path.segments;
+    thread_local std::vector<HostPathSegment> scratch; // for segments shared with a copy
+    const auto& segments = path.segments.view(scratch);
     if (segments.empty()) return;
     start(segments.front().p);
     for (std::size_t i = 1; i < segments.size(); ++i) edge(segments[i - 1], segments[i]);

@@ -13,6 +13,7 @@
 
 #include "host/types.h"
 #include "simhost/document/bounds_cache.h"
+#include "simhost/document/path_segments.h"
 
 namespace simhost {
 
@@ -47,10 +48,12 @@ struct Art {
     // is never selected: it is not art the user measures.
     enum class Mask : uint8_t { none, luminance, alpha };
     Mask mask = Mask::none;
-
-    // Paths.
-    std::vector<HostPathSegment> segments;
+    // Paths (kept by the flags above, which it packs with).
     bool closed = false;
+
+    // Paths.  A copy's segments are shared with its source until either is
+    // written (simhost/document/path_segments.h).
+    PathSegments segments;
     HostPathStyle style{};
 
     // Text objects, placed images.

@@ -109,7 +109,7 @@ void Document::dispose(Art& art)
     art.disposed = true;
 }
 
-Art& Document::duplicate(const Art& art)
+Art& Document::duplicate(Art& art)
 {
     Art& copy = make(art.type);
     copy.attributes = art.attributes;
@@ -117,15 +117,15 @@ Art& Document::duplicate(const Art& art)
     copy.name = art.name;
     copy.clipped = art.clipped;
     copy.mask = art.mask;
-    copy.segments = art.segments;
-    memory.add(segment_bytes(copy.segments.size()));
+    copy.segments = art.segments.copy_for_sharing();
+    if (!copy.segments.shared()) memory.add(segment_bytes(copy.segments.size()));
     copy.closed = art.closed;
     copy.style = art.style;
     copy.layer = art.layer;
     if (art.text) copy.text = clone_text(*this, *art.text, copy);
     if (art.placed) copy.placed = std::make_shared<PlacedData>(*art.placed);
     if (art.result) copy.result = &duplicate(*art.result);
-    for (const Art* child = art.first_child; child; child = child->next)
+    for (Art* child = art.first_child; child; child = child->next)
         link_after(duplicate(*child), copy, copy.last_child);
     return copy;
 }

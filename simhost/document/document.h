@@ -75,8 +75,10 @@ public:
     void unlink(Art& art);
     // Unlinks art and marks it and everything in it disposed.
     void dispose(Art& art);
-    // A deep copy of art (children, text, placed data), unlinked.
-    Art& duplicate(const Art& art);
+    // A copy of art and everything in it, unlinked.  Path segments are
+    // shared with the source (art then shares its own too) until either is
+    // written; children, text and placed data are copied.
+    Art& duplicate(Art& art);
     // Objects made since the document began, disposed ones included: how
     // far a long job has come.
     std::size_t objects_made() const { return arena_.size(); }

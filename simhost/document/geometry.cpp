@@ -109,7 +109,8 @@ double length_scale(const HostMatrix* m)
 
 bool path_extent(const Art& path, const HostMatrix* m, int32_t options, Extent& out)
 {
-    const auto& s = path.segments;
+    thread_local std::vector<HostPathSegment> scratch;
+    const auto& s = path.segments.view(scratch);
     if (s.empty()) return false;
     const HostMatrix& mm = m ? *m : kIdentity;
     Extent e;

@@ -11,39 +11,45 @@ namespace simhost {
 
 namespace {
 
-void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags)
+void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags, bool move_action)
 {
     forget_bounds(art);
     if (flags & kHostTransformObjects) {
-        for (auto& s : art.segments) {
-            s.p = apply(m, s.p);
-            s.in = apply(m, s.in);
-            s.out = apply(m, s.out);
-        }
+        const std::size_t grown = art.segments.transform(m, move_action);
+        if (art.document) art.document->memory.add(grown);
         if (art.text) transform_text(art, m);
         if (art.placed) art.placed->matrix = then(art.placed->matrix, m);
     }
     if ((flags & kHostTransformLineWidths) && art.type != kHostTextArt) art.style.stroke.width *= line_scale;
 }
 
-} // namespace
-
-void transform_in_place(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags)
+void transform_art(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags, bool move_action)
 {
     if (art.is_container()) {
         if (flags & kHostTransformChildren)
             Document::for_each_in(art, [&](Art& inner) {
-                if (!inner.is_container()) transform_in_place(inner, m, line_scale, flags & ~kHostTransformChildren);
+                if (!inner.is_container())
+                    transform_art(inner, m, line_scale, flags & ~kHostTransformChildren, move_action);
             });
         return;
     }
-    transform_leaf(art, m, line_scale, flags);
-    if (art.type == kHostPluginArt && art.result) transform_in_place(*art.result, m, line_scale, flags | kHostTransformChildren);
+    transform_leaf(art, m, line_scale, flags, move_action);
+    if (art.type == kHostPluginArt && art.result)
+        transform_art(*art.result, m, line_scale, flags | kHostTransformChildren, move_action);
+}
+
+} // namespace
+
+void transform_in_place(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags)
+{
+    transform_art(art, m, line_scale, flags, false);
 }
 
 void move_in_place(Art& art, HostReal dh, HostReal dv)
 {
-    transform_in_place(art, translation(dh, dv), 1, kHostTransformObjects | kHostTransformChildren);
+    // Every object the move action moves is moved by the same matrix: paths
+    // that share their segments keep it as a shared step.
+    transform_art(art, translation(dh, dv), 1, kHostTransformObjects | kHostTransformChildren, true);
 }
 
 } // namespace simhost

@@ -1,5 +1,6 @@
 // AI Path: the segments and the closed flag of a path.
 #include <algorithm>
+#include <utility>
 
 #include "simhost/document/bounds_cache.h"
 #include "simhost/document/document_memory.h"
@@ -23,6 +24,19 @@ Art* as_path(HostArtRef ref)
 bool within(const Art& path, int16_t index, int16_t count)
 {
     return index >= 0 && count >= 0 && static_cast<std::size_t>(index) + count <= path.segments.size();
+}
+
+// Gives a path whose segments it shares with a copy segments of its own,
+// counted against the document's budget, before they are written.
+HostErr own_segments(Art& path)
+{
+    if (!path.segments.shared()) return kHostNoErr;
+    DocumentMemory& memory = path.document->memory;
+    const std::size_t bytes = segment_bytes(path.segments.size());
+    if (!memory.fits(bytes)) return kHostOutOfMemoryErr;
+    path.segments.own();
+    memory.add(bytes);
+    return kHostNoErr;
 }
 
 // A new segment of a grown path: a corner at the origin.
@@ -55,6 +69,7 @@ HostErr HOST_API SetPathSegmentCount(HostArtRef ref, int16_t count)
         const auto grown = static_cast<std::size_t>(count) - std::min(path.segments.size(), static_cast<std::size_t>(count));
         DocumentMemory& memory = path.document->memory;
         if (!memory.fits(segment_bytes(grown))) return kHostOutOfMemoryErr;
+        if (HostErr error = own_segments(path)) return error;
         forget_bounds(path);
         path.segments.resize(static_cast<std::size_t>(count), kOriginCorner);
         memory.add(segment_bytes(grown));
@@ -66,7 +81,7 @@ HostErr HOST_API GetPathSegments(HostArtRef ref, int16_t index, int16_t count, H
 {
     return with_path("Path.GetPathSegments", args(ref, index, count), ref, [&](Art& path) {
         if (!within(path, index, count) || (count > 0 && !segments)) return kHostBadParameterErr;
-        std::copy_n(path.segments.begin() + index, count, segments);
+        std::as_const(path.segments).copy_out(static_cast<std::size_t>(index), static_cast<std::size_t>(count), segments);
         return kHostNoErr;
     });
 }
@@ -75,6 +90,7 @@ HostErr HOST_API SetPathSegments(HostArtRef ref, int16_t index, int16_t count, c
 {
     return with_path("Path.SetPathSegments", args(ref, index, count), ref, [&](Art& path) {
         if (!within(path, index, count) || (count > 0 && !segments)) return kHostBadParameterErr;
+        if (HostErr error = own_segments(path)) return error;
         forget_bounds(path);
         std::copy_n(segments, count, path.segments.begin() + index);
         return kHostNoErr;
@@ -103,6 +119,7 @@ HostErr HOST_API DeletePathSegments(HostArtRef ref, int16_t index, int16_t count
 {
     return with_path("Path.DeletePathSegments", args(ref, index, count), ref, [&](Art& path) {
         if (!within(path, index, count)) return kHostBadParameterErr;
+        if (HostErr error = own_segments(path)) return error;
         forget_bounds(path);
         auto first = path.segments.begin() + index;
         path.segments.erase(first, first + count);

@@ -1,0 +1,205 @@
+// Copies made by Move with copy share their source's segments: what the
+// suites answer for every copy is bit for bit what moving the segments one
+// step at a time gives, and a write to one object never reaches another.
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "simhost/document/bounds_cache.h"
+#include "simhost/document/document_memory.h"
+#include "tests/document/doc_test_util.h"
+
+namespace fx = simhost::fixtures;
+using simhost::Art;
+using simhost::to_ref;
+
+namespace {
+
+using Segments = std::vector<HostPathSegment>;
+
+HostActionKey key(const char* k) { return static_cast<HostActionKey>(HOST_FOURCC(k[0], k[1], k[2], k[3])); }
+
+void move_with_copy(HostReal dh, HostReal dv)
+{
+    const HostActionManagerSuite& actions = *simhost::action_manager_suite();
+    HostActionParamsRef params = nullptr;
+    ASSERT_EQ(actions.NewActionParams(&params), kHostNoErr);
+    actions.SetActionReal(params, key("hozn"), dh);
+    actions.SetActionReal(params, key("vtcl"), dv);
+    actions.SetActionBoolean(params, key("copy"), 1);
+    actions.SetActionBoolean(params, key("objt"), 1);
+    actions.SetActionBoolean(params, key("patn"), 0);
+    ASSERT_EQ(actions.PlayActionEvent("adobe_move", kHostActionDialogOff, params), kHostNoErr);
+    ASSERT_EQ(actions.DeleteActionParams(params), kHostNoErr);
+}
+
+// The segments as the plug-in reads them.
+Segments read(Art& path)
+{
+    int16_t count = 0;
+    EXPECT_EQ(simhost::path_suite()->GetPathSegmentCount(to_ref(&path), &count), kHostNoErr);
+    Segments segments(static_cast<std::size_t>(count));
+    EXPECT_EQ(simhost::path_suite()->GetPathSegments(to_ref(&path), 0, count, segments.data()), kHostNoErr);
+    return segments;
+}
+
+bool same_bits(const Segments& a, const Segments& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+}
+
+// m applied to every point in float, as a host transforming in place does.
+void apply_in_float(Segments& segments, const HostMatrix& m)
+{
+    for (HostPathSegment& s : segments)
+        for (HostPoint* p : {&s.p, &s.in, &s.out}) {
+            const HostReal h = p->h, v = p->v;
+            p->h = m.a * h + m.c * v + m.tx;
+            p->v = m.b * h + m.d * v + m.ty;
+        }
+}
+
+// A curve whose coordinates round differently at every step.
+Art& awkward_curve(simhost::Document& doc)
+{
+    return fx::add_curve(doc, {0.1f, 1.0f / 3}, {2.7f, 0.3f}, {5.9f, 7.0f / 3}, {9.99f, 0.7f});
+}
+
+// Copies stepped from the last copy, as the plug-in makes a grid, many
+// more than a chain of shared steps may hold.
+TEST(SharedCopies, EveryCopyOfAGridReadsItsSegmentsMovedOneStepAtATime)
+{
+    simhost::SimHost host;
+    simhost::Document& doc = host.document();
+    Art& original = fx::select(awkward_curve(doc));
+    Segments expected = read(original);
+    std::vector<Art*> copies;
+    const HostMatrix moves[] = {{1, 0, 0, 1, 209.3f, 0}, {1, 0, 0, 1, -1883.7f, 109.7f}};
+    for (int k = 1; k <= 60; ++k) {
+        const HostMatrix& m = moves[k % 10 == 0];
+        move_with_copy(m.tx, m.ty);
+        apply_in_float(expected, m);
+        const std::vector<Art*> now = doc_test::selected();
+        ASSERT_EQ(now.size(), 1u);
+        copies.push_back(now[0]);
+        EXPECT_TRUE(same_bits(read(*now[0]), expected)) << "copy " << k;
+    }
+    int sharing = 0;
+    for (Art* copy : copies) sharing += copy->segments.shared();
+    EXPECT_GT(sharing, 50); // the copies share, or this test shows nothing
+    EXPECT_TRUE(same_bits(read(*copies.back()), expected));
+}
+
+// An edit of a source after its copy, or of a copy, reaches that object
+// alone: its segments and its bounds change, the other's stay.
+TEST(SharedCopies, AnEditOfASourceOrACopyReachesNoOtherObject)
+{
+    struct Edit {
+        const char* name;
+        std::function<HostErr(Art&)> apply;
+    };
+    const HostPathSegment corner{{50, 50}, {50, 50}, {50, 50}, true};
+    const HostMatrix scale{1, 0, 0, 3, 0, -2};
+    const Edit edits[] = {
+        {"SetPathSegments", [&](Art& a) { return simhost::path_suite()->SetPathSegments(to_ref(&a), 1, 1, &corner); }},
+        {"SetPathSegmentCount", [](Art& a) { return simhost::path_suite()->SetPathSegmentCount(to_ref(&a), 5); }},
+        {"DeletePathSegments", [](Art& a) { return simhost::path_suite()->DeletePathSegments(to_ref(&a), 0, 1); }},
+        {"TransformArt",
+         [&](Art& a) { return simhost::transform_art_suite()->TransformArt(to_ref(&a), &scale, 1, kHostTransformObjects); }},
+    };
+    const char* const targets[] = {"the original", "a copy copied again", "the last copy"};
+    for (const Edit& edit : edits)
+        for (int target = 0; target < 3; ++target) {
+            SCOPED_TRACE(std::string(edit.name) + " on " + targets[target]);
+            simhost::SimHost host;
+            simhost::Document& doc = host.document();
+            Art& original = fx::select(awkward_curve(doc));
+            move_with_copy(20, 0);
+            move_with_copy(20, 0);
+            Art& last = *doc_test::selected()[0];
+            Art* const objects[] = {&original, last.prev, &last};
+            ASSERT_TRUE(last.segments.shared());
+            Art& edited = *objects[target];
+            const simhost::BoundsKeptForMessage message; // bounds kept, as during a Go
+            HostRect before{};
+            ASSERT_EQ(simhost::art_suite()->GetArtBounds(to_ref(&edited), &before), kHostNoErr);
+            std::vector<Segments> was;
+            for (Art* object : objects) was.push_back(read(*object));
+            ASSERT_EQ(edit.apply(edited), kHostNoErr);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(same_bits(read(*objects[i]), was[i]), i != target) << targets[i];
+            HostRect after{};
+            ASSERT_EQ(simhost::art_suite()->GetArtBounds(to_ref(&edited), &after), kHostNoErr);
+            EXPECT_NE(std::memcmp(&before, &after, sizeof before), 0);
+        }
+}
+
+// The distortion transforms every object by a matrix of its own: over
+// copies that share, each reads its own moves and then its own scale.
+TEST(SharedCopies, ADistortionOverSharedCopiesTransformsEachAsIfItWereItsOwn)
+{
+    simhost::SimHost host;
+    simhost::Document& doc = host.document();
+    fx::select(awkward_curve(doc));
+    std::vector<Segments> expected = {read(*doc_test::selected()[0])};
+    for (int k = 1; k < 20; ++k) {
+        move_with_copy(13.1f, 7.3f);
+        expected.push_back(expected.back());
+        apply_in_float(expected.back(), {1, 0, 0, 1, 13.1f, 7.3f});
+    }
+    std::vector<Art*> objects = doc_test::matching(kHostPathArt, 0, 0);
+    ASSERT_EQ(objects.size(), expected.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const HostMatrix m{1, 0, 0, 0.99f, 0, 0.37f * static_cast<HostReal>(i)};
+        ASSERT_EQ(simhost::transform_art_suite()->TransformArt(to_ref(objects[i]), &m, 1, kHostTransformObjects),
+                  kHostNoErr);
+        apply_in_float(expected[i], m);
+    }
+    for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_TRUE(same_bits(read(*objects[i]), expected[i])) << i;
+}
+
+// A step a path holds alone is shared by its copy once copied: a transform
+// of either afterwards reaches that one alone.
+TEST(SharedCopies, ATransformAfterACopyOfATransformedPathReachesThatPathAlone)
+{
+    for (const bool transform_copy : {false, true}) {
+        SCOPED_TRACE(transform_copy ? "the copy" : "the source");
+        simhost::SimHost host;
+        simhost::Document& doc = host.document();
+        fx::select(awkward_curve(doc));
+        move_with_copy(10, 0); // the source now shares its segments
+        Art& source = *doc_test::selected()[0];
+        const HostMatrix squeeze{1, 0, 0, 0.97f, 0, 0.5f};
+        ASSERT_EQ(simhost::transform_art_suite()->TransformArt(to_ref(&source), &squeeze, 1, kHostTransformObjects),
+                  kHostNoErr);
+        Segments expected = read(source);
+        move_with_copy(10, 0);
+        Art& copy = *doc_test::selected()[0];
+        Segments expected_copy = expected;
+        apply_in_float(expected_copy, {1, 0, 0, 1, 10, 0});
+        Art& transformed = transform_copy ? copy : source;
+        ASSERT_EQ(simhost::transform_art_suite()->TransformArt(to_ref(&transformed), &squeeze, 1, kHostTransformObjects),
+                  kHostNoErr);
+        apply_in_float(transform_copy ? expected_copy : expected, squeeze);
+        EXPECT_TRUE(same_bits(read(source), expected));
+        EXPECT_TRUE(same_bits(read(copy), expected_copy));
+    }
+}
+
+// A copy that shares its segments holds only its own record against the
+// document's budget; an edit that gives it segments of its own counts them.
+TEST(SharedCopies, ASharedCopyCountsOnlyItsRecord)
+{
+    simhost::SimHost host;
+    simhost::Document& doc = host.document();
+    fx::select(fx::add_polygon(doc, std::vector<HostPoint>(200, HostPoint{1, 2}), true));
+    const std::size_t before = doc.memory.in_use();
+    move_with_copy(5, 0);
+    EXPECT_EQ(doc.memory.in_use() - before, simhost::kArtBytes);
+    Art& copy = *doc_test::selected()[0];
+    const HostPathSegment corner{{0, 0}, {0, 0}, {0, 0}, true};
+    ASSERT_EQ(simhost::path_suite()->SetPathSegments(to_ref(&copy), 0, 1, &corner), kHostNoErr);
+    EXPECT_EQ(doc.memory.in_use() - before, simhost::kArtBytes + simhost::segment_bytes(200));
+}
+
+} // namespace
