@@ -11,9 +11,13 @@
 #include "formats/out/text_access.h"
 #include "formats/out/write_file.h"
 #include "formats/pdf/chunked_content.h"
+#include "formats/pdf/deflate.h"
 #include "formats/pdf/pdf_file.h"
 #include "formats/pdf/pdf_page.h"
+#include "formats/pdf/pdf_shading.h"
 #include "formats/pdf/pdf_syntax.h"
+#include "simhost/document/geometry.h"
+#include "simhost/document/matrix.h"
 
 namespace formats {
 
@@ -27,6 +31,7 @@ namespace {
 // only when it changes something.
 struct GraphicsState {
     std::string fill, stroke; // the color-setting operators last written
+    double fill_alpha = 1, stroke_alpha = 1;
     double width = 1;
     int cap = 0, join = 0;
     double miter = 10;
@@ -37,7 +42,7 @@ class PdfPlateWriter : public PlateVisitor {
 public:
     PdfPlateWriter(Document& document, std::ostream& out)
         : doc_(document), file_(out), catalog_(file_.reserve()), pages_(file_.reserve()), page_(file_.reserve()),
-          content_(file_, file_.reserve()), font_(file_.reserve())
+          content_(file_, file_.reserve()), font_(file_.reserve()), resources_(file_.reserve())
     {
     }
 
@@ -46,7 +51,10 @@ public:
         const HostRect& frame = page.frame;
         const double unit = 1 / page.user_unit;
 
-        std::string& s = content_.text();
+        std::string& s = out();
+        frame_ = frame;
+        page_space_ = {static_cast<HostReal>(unit), 0, 0, static_cast<HostReal>(unit),
+                       static_cast<HostReal>(-frame.left * unit), static_cast<HostReal>(-frame.bottom * unit)};
         // The plate's frame at the page's origin, in the page's units.
         for (double v : {unit, 0.0, 0.0, unit, -frame.left * unit, -frame.bottom * unit}) {
             append_number(s, v);
@@ -67,8 +75,17 @@ public:
         std::string media = "[0 0 " + number(page.width()) + " " + number(page.height()) + "]";
         if (page.user_unit != 1) media += " /UserUnit " + number(page.user_unit);
         file_.write_object(page_, "<< /Type /Page /Parent " + ref(pages_) + " /MediaBox " + media + " /Contents " +
-                                      contents + " /Resources << /ColorSpace << " + color_spaces + ">> /Font << /F1 " +
-                                      ref(font_) + " >> >> >>");
+                                      contents + " /Resources " + ref(resources_) + " >>");
+        // One dictionary of resources for the page and every form on it.
+        std::string resources = "<< /ColorSpace << " + color_spaces + ">> /Font << /F1 " + ref(font_) + " >>";
+        if (!patterns_.empty()) resources += " /Pattern << " + patterns_ + ">>";
+        if (!graphics_states_.empty()) {
+            resources += " /ExtGState << ";
+            for (const auto& [key, resource] : graphics_states_) resources += resource + " " + key + " ";
+            resources += ">>";
+        }
+        if (!forms_written_.empty()) resources += " /XObject << " + forms_written_ + ">>";
+        file_.write_object(resources_, resources + " >>");
         file_.write_object(font_, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
         file_.write_object(pages_, "<< /Type /Pages /Kids [" + ref(page_) + "] /Count 1 >>");
         // UserUnit is PDF 1.6's: the catalog raises the header's version.
@@ -81,15 +98,17 @@ public:
     // saved graphics state.
     void begin_group(const PlateGroup& group) override
     {
+        if (group.opacity < 1) begin_form();
         if (!group.clip) return;
         save();
         outline(group.clip->outline);
-        content_.text() += group.clip->even_odd ? "W* n\n" : "W n\n";
+        out() += group.clip->even_odd ? "W* n\n" : "W n\n";
     }
 
     void end_group(const PlateGroup& group) override
     {
         if (group.clip) restore();
+        if (group.opacity < 1) end_form(group.opacity);
     }
 
     void path(const PlatePath& path) override
@@ -97,19 +116,23 @@ public:
         const PaintedStyle& paint = path.paint;
         const bool fill = paint.fill.shows(), stroke = paint.stroke.shows();
         if (!fill && !stroke) return;
-        if (fill) set_fill(paint.fill.ink);
-        if (stroke) set_stroke(paint);
+        if (path.opacity < 1) begin_form();
+        if (fill) set_fill(paint.fill, path.art);
+        if (stroke) set_stroke(paint, path.art);
+        set_alpha(fill ? paint.fill.opacity : state_.fill_alpha, stroke ? paint.stroke.opacity : state_.stroke_alpha);
         outline(path.outline);
         const bool even_odd = paint.style.even_odd != 0;
         const char* op = fill && stroke ? (even_odd ? "B*" : "B") : fill ? (even_odd ? "f*" : "f") : "S";
-        content_.text() += op;
-        content_.text() += '\n';
-        content_.flush_if_large();
+        out() += op;
+        out() += '\n';
+        if (path.opacity < 1) end_form(path.opacity);
+        flush_if_large();
     }
 
     void text(const PlateText& text) override
     {
-        std::string& s = content_.text();
+        if (text.opacity < 1) begin_form();
+        std::string& s = out();
         s += "BT\n";
         const HostMatrix& m = text.matrix;
         for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
@@ -119,8 +142,10 @@ public:
         s += "Tm\n";
         for (const auto& run : text.runs) {
             const bool fill = run.paint.fill.shows(), stroke = run.paint.stroke.shows();
-            if (fill) set_fill(run.paint.fill.ink);
-            if (stroke) set_stroke(run.paint);
+            if (fill) set_fill(run.paint.fill, text.art);
+            if (stroke) set_stroke(run.paint, text.art);
+            set_alpha(fill ? run.paint.fill.opacity : state_.fill_alpha,
+                      stroke ? run.paint.stroke.opacity : state_.stroke_alpha);
             // Render mode 3 draws nothing but still advances, so later runs
             // stand where they would.
             s += std::string(fill && stroke ? "2" : fill ? "0" : stroke ? "1" : "3") + " Tr\n/F1 ";
@@ -128,7 +153,8 @@ public:
             s += " Tf\n" + literal_string(win_ansi(run.characters)) + " Tj\n";
         }
         s += "ET\n";
-        content_.flush_if_large();
+        if (text.opacity < 1) end_form(text.opacity);
+        flush_if_large();
     }
 
     void placed(const PlatePlaced&) override {} // placed images are the platemaker's own links
@@ -150,9 +176,7 @@ private:
         if (it != color_spaces_.end()) return it->second.resource;
         ColorSpace cs;
         cs.resource = key == "registration" ? "/Reg" : "/S" + std::to_string(color_spaces_.size() + 1);
-        cs.array = "[/Separation " + name(ink_name) + " /DeviceCMYK << /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [" +
-                   number(c1.cyan) + " " + number(c1.magenta) + " " + number(c1.yellow) + " " + number(c1.black) +
-                   "] /N 1 >>]";
+        cs.array = separation_array(ink_name, c1);
         return color_spaces_.emplace(key, std::move(cs)).first->second.resource;
     }
 
@@ -176,20 +200,89 @@ private:
         return op + (stroke ? " CS " : " cs ") + number(ink.tint) + (stroke ? " SCN" : " scn");
     }
 
-    void set_fill(const Ink& ink)
+    // A gradient paints as a shading pattern placed for the art.
+    std::string paint_operators(const Paint& paint, const Art& art, bool stroke)
     {
-        std::string op = color_operators(ink, false);
+        if (!paint.is_gradient()) return color_operators(paint.ink, stroke);
+        HostRect bounds{};
+        if (simhost::art_bounds(art, nullptr, kHostVisibleBounds, &bounds) != kHostNoErr) bounds = frame_;
+        // A pattern's matrix maps to its parent's default space: the page's,
+        // or a form's, which is the plate's own.
+        const HostMatrix to_parent = forms_.empty() ? page_space_ : simhost::kIdentity;
+        const std::string resource = "/P" + std::to_string(++pattern_count_);
+        const int object = file_.reserve();
+        file_.write_object(object, shading_pattern(paint.gradient, bounds, to_parent,
+                                                   [&](const std::string& entries, const std::string& data) {
+                                                       const int n = file_.reserve();
+                                                       file_.write_stream(n, entries, deflate(data));
+                                                       return ref(n);
+                                                   }));
+        patterns_ += resource + " " + ref(object) + " ";
+        return std::string(stroke ? "/Pattern CS " : "/Pattern cs ") + resource + (stroke ? " SCN" : " scn");
+    }
+
+    // The fill and stroke opacities, through a graphics state made once
+    // for each pair.
+    void set_alpha(double fill, double stroke)
+    {
+        if (fill == state_.fill_alpha && stroke == state_.stroke_alpha) return;
+        const std::string key = "<< /Type /ExtGState /ca " + number(fill) + " /CA " + number(stroke) + " >>";
+        auto [it, made] = graphics_states_.try_emplace(key, "/G" + std::to_string(graphics_states_.size() + 1));
+        out() += it->second + " gs\n";
+        state_.fill_alpha = fill;
+        state_.stroke_alpha = stroke;
+    }
+
+    // What comes until end_form is a transparency group: drawn as one,
+    // then shown at an opacity.
+    void begin_form()
+    {
+        forms_.push_back({});
+        saved_.push_back(state_);
+        // A group starts at full opacity whatever is set where it is shown.
+        state_.fill_alpha = state_.stroke_alpha = 1;
+    }
+
+    void end_form(double opacity)
+    {
+        const std::string content = std::move(forms_.back());
+        forms_.pop_back();
+        state_ = saved_.back();
+        saved_.pop_back();
+        const int object = file_.reserve();
+        const std::string box = "[" + number(frame_.left) + " " + number(frame_.bottom) + " " + number(frame_.right) +
+                                " " + number(frame_.top) + "]";
+        file_.write_stream(object, "/Type /XObject /Subtype /Form /BBox " + box +
+                                       " /Group << /Type /Group /S /Transparency >> /Resources " + ref(resources_),
+                           deflate(content));
+        const std::string resource = "/X" + std::to_string(++form_count_);
+        forms_written_ += resource + " " + ref(object) + " ";
+        const std::string key = "<< /Type /ExtGState /ca " + number(opacity) + " /CA " + number(opacity) + " >>";
+        auto [it, made] = graphics_states_.try_emplace(key, "/G" + std::to_string(graphics_states_.size() + 1));
+        out() += "q " + it->second + " gs " + resource + " Do Q\n";
+    }
+
+    // Where content goes: the innermost open form, else the page.
+    std::string& out() { return forms_.empty() ? content_.text() : forms_.back(); }
+    void flush_if_large()
+    {
+        if (forms_.empty()) content_.flush_if_large();
+    }
+
+    void set_fill(const Paint& paint, const Art& art)
+    {
+        std::string op = paint_operators(paint, art, false);
         if (op != state_.fill) {
-            content_.text() += op + '\n';
+            out() += op + '\n';
             state_.fill = std::move(op);
         }
     }
 
-    void set_stroke(const PaintedStyle& paint)
+    void set_stroke(const PaintedStyle& paint, const Art& art)
     {
-        std::string& s = content_.text();
+        std::string& s = out();
         const HostStrokeStyle& stroke = paint.style.stroke;
-        std::string op = color_operators(paint.stroke.ink, true);
+        std::string op = paint_operators(paint.stroke, art, true);
         if (op != state_.stroke) {
             s += op + '\n';
             state_.stroke = std::move(op);
@@ -229,7 +322,7 @@ private:
     // The subpaths of the outline.
     void outline(const Outline& outline)
     {
-        std::string& s = content_.text();
+        std::string& s = out();
         auto point = [&](HostPoint p) {
             append_number(s, p.h);
             s += ' ';
@@ -258,12 +351,12 @@ private:
 
     void save()
     {
-        content_.text() += "q\n";
+        out() += "q\n";
         saved_.push_back(state_);
     }
     void restore()
     {
-        content_.text() += "Q\n";
+        out() += "Q\n";
         state_ = saved_.back();
         saved_.pop_back();
     }
@@ -275,6 +368,13 @@ private:
     const int catalog_, pages_, page_;
     ChunkedContent content_;
     const int font_;
+    const int resources_;
+    HostRect frame_{};
+    HostMatrix page_space_{1, 0, 0, 1, 0, 0}; // the plate's coordinates to the page's default space
+    std::vector<std::string> forms_;           // the content of each open transparency group
+    std::string patterns_, forms_written_;     // resource entries
+    std::map<std::string, std::string> graphics_states_; // dictionary -> resource name
+    int pattern_count_ = 0, form_count_ = 0;
     GraphicsState state_;
     std::vector<GraphicsState> saved_;
     std::map<std::string, ColorSpace> color_spaces_;

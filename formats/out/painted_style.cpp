@@ -8,7 +8,17 @@ Paint paint_of(const simhost::Document& document, bool painted, const HostColor&
 {
     Paint paint;
     paint.painted = painted;
-    if (painted) paint.ink = ink_of(document, color);
+    if (!painted) return paint;
+    if (color.kind == kHostGradientColor) {
+        const simhost::Gradient* gradient = document.gradients.find(color.c.gradient.gradient_id);
+        if (!gradient || gradient->stops.empty()) return paint;
+        paint.gradient.gradient = gradient;
+        paint.gradient.placement = color.c.gradient;
+        paint.gradient.stop_inks.reserve(gradient->stops.size());
+        for (const auto& stop : gradient->stops) paint.gradient.stop_inks.push_back(ink_of(document, stop.color));
+        return paint;
+    }
+    paint.ink = ink_of(document, color);
     return paint;
 }
 
@@ -20,6 +30,15 @@ PaintedStyle painted_style(const simhost::Document& document, const HostPathStyl
     painted.style = style;
     painted.fill = paint_of(document, style.fill_paint != 0, style.fill.color);
     painted.stroke = paint_of(document, style.stroke_paint != 0 && style.stroke.width > 0, style.stroke.color);
+    return painted;
+}
+
+PaintedStyle painted_style(const simhost::Document& document, const HostPathStyle& style,
+                           const simhost::Transparency& transparency)
+{
+    PaintedStyle painted = painted_style(document, style);
+    painted.fill.opacity = transparency.fill_opacity;
+    painted.stroke.opacity = transparency.stroke_opacity;
     return painted;
 }
 

@@ -1,6 +1,9 @@
 // A path style as it prints: for its fill and its stroke, whether the style
-// paints it and the ink it prints with, looked up once for every writer.
+// paints it, the ink it prints with (or the gradient, with the ink of each
+// stop) and its opacity, looked up once for every writer.
 #pragma once
+
+#include <vector>
 
 #include "formats/out/ink.h"
 #include "host/types.h"
@@ -8,11 +11,22 @@
 
 namespace formats {
 
+// A gradient as it prints: the document's gradient, where it lies on the
+// page, and the ink of each of its stops.
+struct PaintGradient {
+    const simhost::Gradient* gradient = nullptr;
+    HostGradientComponents placement{};
+    std::vector<Ink> stop_inks; // one for each of gradient->stops
+};
+
 // The fill or the stroke of a style.
 struct Paint {
     bool painted = false; // the style paints it (a stroke only when it has a width)
-    Ink ink;              // Kind::None when it is not painted or has no ink
-    bool shows() const { return ink.kind != Ink::Kind::None; }
+    Ink ink;              // Kind::None when it is not painted, has no ink or is a gradient
+    PaintGradient gradient; // gradient.gradient set when it paints with one
+    double opacity = 1;   // 0 shows nothing
+    bool shows() const { return (ink.kind != Ink::Kind::None || gradient.gradient) && opacity > 0; }
+    bool is_gradient() const { return gradient.gradient != nullptr; }
 };
 
 struct PaintedStyle {
@@ -21,5 +35,8 @@ struct PaintedStyle {
 };
 
 PaintedStyle painted_style(const simhost::Document& document, const HostPathStyle& style);
+// As painted_style, the fill and stroke at the opacities of transparency.
+PaintedStyle painted_style(const simhost::Document& document, const HostPathStyle& style,
+                           const simhost::Transparency& transparency);
 
 } // namespace formats

@@ -11,9 +11,11 @@
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/host_path_style.h"
 #include "formats/svg_in/outline.h"
+#include "formats/svg_in/outline_bounds.h"
 #include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/shape_elements.h"
 #include "formats/svg_in/text_element.h"
+#include "formats/svg_in/transparency.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/placed_data.h"
 
@@ -97,6 +99,7 @@ simhost::Art& ElementReader::own_group(const Element& element)
     simhost::Art& group = element.clip_group ? *element.clip_group
                                              : art_.make(kHostGroupArt, element.container, element.node);
     art_.name(group, element.node, element.style);
+    group.transparency.opacity = static_cast<HostReal>(element.style.opacity);
     return group;
 }
 
@@ -156,7 +159,11 @@ bool ElementReader::read_text(const Element& element)
         element.node, element.style, element.ctm,
         [this](const PaintValue& paint, HostColor& color) { return paints_.use(paint, color); },
         [this](xmlNode* node, const Style& parent) { return cascade_.style_of(node, parent); });
-    if (spec) art_.name(art_.make_text(*spec, element.target(), element.node), element.node, element.style);
+    if (spec) {
+        simhost::Art& text = art_.make_text(*spec, element.target(), element.node);
+        art_.name(text, element.node, element.style);
+        text.transparency = transparency_of(element.style);
+    }
     return true;
 }
 
@@ -170,9 +177,27 @@ bool ElementReader::read_image(const Element& element)
     if (w > 0 && h > 0) {
         simhost::Art& image = art_.make(kHostPlacedArt, element.target(), node);
         art_.name(image, node, element.style);
+        image.transparency.opacity = static_cast<HostReal>(element.style.opacity);
         image.placed = placed_image(node, element.ctm, x, y, w, h);
     }
     return true;
+}
+
+// The shape's path style, its gradients placed on its outlines.
+HostPathStyle ElementReader::painted_style(const Element& element, const std::vector<Outline>& outlines)
+{
+    PaintServers::ArtFrame frame;
+    if (auto box = outline_bounds(outlines)) {
+        frame.left = box->left;
+        frame.top = box->top;
+        frame.right = box->right;
+        frame.bottom = box->bottom;
+    }
+    frame.ctm = element.ctm;
+    frame.viewport_width = viewport_.width;
+    frame.viewport_height = viewport_.height;
+    frame.font_size = element.style.font_size;
+    return host_path_style(element.style, element.ctm.line_scale(), paints_, &frame);
 }
 
 bool ElementReader::read_shape(const Element& element)
@@ -183,9 +208,11 @@ bool ElementReader::read_shape(const Element& element)
         if (element.clip_group) art_.document().dispose(*element.clip_group);
         return false;
     }
-    const HostPathStyle style = host_path_style(element.style, element.ctm.line_scale(), paints_);
-    if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, element.target(), element.node))
+    const HostPathStyle style = painted_style(element, outlines);
+    if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, element.target(), element.node)) {
         art_.name(*art, element.node, element.style);
+        art->transparency = transparency_of(element.style);
+    }
     return true;
 }
 

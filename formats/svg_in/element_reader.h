@@ -51,6 +51,7 @@ private:
     bool read_text(const Element& element);
     bool read_image(const Element& element);
     bool read_shape(const Element& element);
+    HostPathStyle painted_style(const Element& element, const std::vector<Outline>& outlines);
 
     simhost::Art& own_group(const Element& element);
     simhost::Art& clipping_group(simhost::Art& container, xmlNode* node);

@@ -26,11 +26,13 @@ struct Style {
     bool visible = true;
     double font_size = 16;                                   // px
     int text_anchor = 0;                                     // 0 start, 1 middle, 2 end
+    double fill_opacity = 1, stroke_opacity = 1;             // 0..1
 
     // Not inherited.
     bool display_none = false;
     std::string clip_path;                                   // the clip-path value as written
     std::string stop_color, solid_color;                     // gradient stops and solid colors
+    double opacity = 1, stop_opacity = 1;                    // 0..1
 
     // The style an element starts from: the inherited part of the parent's.
     Style inherited() const;

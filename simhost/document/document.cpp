@@ -115,6 +115,7 @@ Art& Document::duplicate(const Art& art)
     copy.attributes = art.attributes;
     if (copy.attributes & kHostArtSelected) note_selected(copy);
     copy.name = art.name;
+    copy.transparency = art.transparency;
     copy.clipped = art.clipped;
     copy.segments = art.segments;
     memory.add(segment_bytes(copy.segments.size()));

@@ -23,6 +23,11 @@ void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t 
         if (art.text) transform_text(art, m);
         if (art.placed) art.placed->matrix = then(art.placed->matrix, m);
     }
+    if (flags & kHostTransformFillGradients) {
+        transform_gradients(art.style, m);
+        if (art.text)
+            for (auto& run : art.text->runs) transform_gradients(run.paint, m);
+    }
     if ((flags & kHostTransformLineWidths) && art.type != kHostTextArt) art.style.stroke.width *= line_scale;
 }
 
@@ -43,7 +48,8 @@ void transform_in_place(Art& art, const HostMatrix& m, HostReal line_scale, int3
 
 void move_in_place(Art& art, HostReal dh, HostReal dv)
 {
-    transform_in_place(art, translation(dh, dv), 1, kHostTransformObjects | kHostTransformChildren);
+    transform_in_place(art, translation(dh, dv), 1,
+                       kHostTransformObjects | kHostTransformFillGradients | kHostTransformChildren);
 }
 
 } // namespace simhost
