@@ -117,14 +117,38 @@ public:
         const bool fill = paint.fill.shows(), stroke = paint.stroke.shows();
         if (!fill && !stroke) return;
         if (path.opacity < 1) begin_form();
-        if (fill) set_fill(paint.fill, path.art);
-        if (stroke) set_stroke(paint, path.art);
-        set_alpha(fill ? paint.fill.opacity : state_.fill_alpha, stroke ? paint.stroke.opacity : state_.stroke_alpha);
-        outline(path.outline);
         const bool even_odd = paint.style.even_odd != 0;
-        const char* op = fill && stroke ? (even_odd ? "B*" : "B") : fill ? (even_odd ? "f*" : "f") : "S";
-        out() += op;
-        out() += '\n';
+        if ((fill && masked(paint.fill)) || (stroke && masked(paint.stroke))) {
+            // Stops of different opacities show through a soft mask each:
+            // the fill, then the stroke, as B paints them.
+            if (fill) {
+                save();
+                if (masked(paint.fill)) set_soft_mask(paint.fill, path.art);
+                set_fill(paint.fill, path.art);
+                set_alpha(opacity_of(paint.fill), state_.stroke_alpha);
+                outline(path.outline);
+                out() += even_odd ? "f*\n" : "f\n";
+                restore();
+            }
+            if (stroke) {
+                save();
+                if (masked(paint.stroke)) set_soft_mask(paint.stroke, path.art);
+                set_stroke(paint, path.art);
+                set_alpha(state_.fill_alpha, opacity_of(paint.stroke));
+                outline(path.outline);
+                out() += "S\n";
+                restore();
+            }
+        } else {
+            if (fill) set_fill(paint.fill, path.art);
+            if (stroke) set_stroke(paint, path.art);
+            set_alpha(fill ? opacity_of(paint.fill) : state_.fill_alpha,
+                      stroke ? opacity_of(paint.stroke) : state_.stroke_alpha);
+            outline(path.outline);
+            const char* op = fill && stroke ? (even_odd ? "B*" : "B") : fill ? (even_odd ? "f*" : "f") : "S";
+            out() += op;
+            out() += '\n';
+        }
         if (path.opacity < 1) end_form(path.opacity);
         flush_if_large();
     }
@@ -144,8 +168,8 @@ public:
             const bool fill = run.paint.fill.shows(), stroke = run.paint.stroke.shows();
             if (fill) set_fill(run.paint.fill, text.art);
             if (stroke) set_stroke(run.paint, text.art);
-            set_alpha(fill ? run.paint.fill.opacity : state_.fill_alpha,
-                      stroke ? run.paint.stroke.opacity : state_.stroke_alpha);
+            set_alpha(fill ? opacity_of(run.paint.fill) : state_.fill_alpha,
+                      stroke ? opacity_of(run.paint.stroke) : state_.stroke_alpha);
             // Render mode 3 draws nothing but still advances, so later runs
             // stand where they would.
             s += std::string(fill && stroke ? "2" : fill ? "0" : stroke ? "1" : "3") + " Tr\n/F1 ";
@@ -221,6 +245,46 @@ private:
         return std::string(stroke ? "/Pattern CS " : "/Pattern cs ") + resource + (stroke ? " SCN" : " scn");
     }
 
+    // A paint's opacity with what its gradient's stops share.
+    static double opacity_of(const Paint& paint)
+    {
+        return paint.is_gradient() ? paint.opacity * stops_opacity(paint.gradient) : paint.opacity;
+    }
+    static bool masked(const Paint& paint) { return paint.is_gradient() && stops_vary_in_opacity(paint.gradient); }
+
+    // Sets a luminosity soft mask that shows the gradient's stops at their
+    // opacities: a form painting the same ramp in gray over the art.  The
+    // mask's space is the one current where it is set: the plate's.
+    void set_soft_mask(const Paint& paint, const Art& art)
+    {
+        HostRect bounds{};
+        if (simhost::art_bounds(art, nullptr, kHostVisibleBounds, &bounds) != kHostNoErr) bounds = frame_;
+        const std::string resource = "/P" + std::to_string(++pattern_count_);
+        const int pattern = file_.reserve();
+        file_.write_object(pattern, opacity_pattern(paint.gradient, bounds, simhost::kIdentity));
+        patterns_ += resource + " " + ref(pattern) + " ";
+        std::string content = "/Pattern cs " + resource + " scn\n";
+        for (double v : {bounds.left, bounds.bottom, bounds.right - bounds.left, bounds.top - bounds.bottom}) {
+            append_number(content, v);
+            content += ' ';
+        }
+        content += "re f\n";
+        const int form = file_.reserve();
+        file_.write_stream(form, "/Type /XObject /Subtype /Form /BBox " + frame_box() +
+                                     " /Group << /Type /Group /S /Transparency /CS " + kLinearGray + " >> /Resources " +
+                                     ref(resources_),
+                           deflate(content));
+        const std::string key = "<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G " + ref(form) + " >> >>";
+        auto [it, made] = graphics_states_.try_emplace(key, "/G" + std::to_string(graphics_states_.size() + 1));
+        out() += it->second + " gs\n";
+    }
+
+    std::string frame_box() const
+    {
+        return "[" + number(frame_.left) + " " + number(frame_.bottom) + " " + number(frame_.right) + " " +
+               number(frame_.top) + "]";
+    }
+
     // The fill and stroke opacities, through a graphics state made once
     // for each pair.
     void set_alpha(double fill, double stroke)
@@ -250,9 +314,7 @@ private:
         state_ = saved_.back();
         saved_.pop_back();
         const int object = file_.reserve();
-        const std::string box = "[" + number(frame_.left) + " " + number(frame_.bottom) + " " + number(frame_.right) +
-                                " " + number(frame_.top) + "]";
-        file_.write_stream(object, "/Type /XObject /Subtype /Form /BBox " + box +
+        file_.write_stream(object, "/Type /XObject /Subtype /Form /BBox " + frame_box() +
                                        " /Group << /Type /Group /S /Transparency >> /Resources " + ref(resources_),
                            deflate(content));
         const std::string resource = "/X" + std::to_string(++form_count_);

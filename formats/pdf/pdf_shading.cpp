@@ -181,12 +181,47 @@ std::string separation_array(const std::string& ink_name, const HostFourComponen
            "] /N 1 >>]";
 }
 
+namespace {
+
+std::string pattern_in(const PaintGradient& paint, const InkSpace& space, const HostRect& bounds,
+                       const HostMatrix& to_parent);
+
+} // namespace
+
 std::string shading_pattern(const PaintGradient& paint, const HostRect& bounds, const HostMatrix& to_parent,
                             const StreamWriter& stream)
 {
+    return pattern_in(paint, ink_space(paint.stop_inks, stream), bounds, to_parent);
+}
+
+std::string opacity_pattern(const PaintGradient& paint, const HostRect& bounds, const HostMatrix& to_parent)
+{
+    InkSpace space;
+    space.array = kLinearGray;
+    for (const auto& stop : paint.gradient->stops) space.stops.push_back({stop.opacity});
+    return pattern_in(paint, space, bounds, to_parent);
+}
+
+const char* const kLinearGray = "[/CalGray << /WhitePoint [0.9505 1 1.089] /Gamma 1 >>]";
+
+bool stops_vary_in_opacity(const PaintGradient& paint)
+{
+    const auto& stops = paint.gradient->stops;
+    return std::any_of(stops.begin(), stops.end(), [&](const auto& s) { return s.opacity != stops.front().opacity; });
+}
+
+double stops_opacity(const PaintGradient& paint)
+{
+    return stops_vary_in_opacity(paint) ? 1 : paint.gradient->stops.front().opacity;
+}
+
+namespace {
+
+std::string pattern_in(const PaintGradient& paint, const InkSpace& space, const HostRect& bounds,
+                       const HostMatrix& to_parent)
+{
     const simhost::Gradient& gradient = *paint.gradient;
     const HostGradientComponents& g = paint.placement;
-    const InkSpace space = ink_space(paint.stop_inks, stream);
     const bool radial = gradient.kind == kHostRadialGradient;
     const double angle = g.angle * std::numbers::pi / 180;
     const double ux = std::cos(angle), uy = std::sin(angle);
@@ -248,5 +283,7 @@ std::string shading_pattern(const PaintGradient& paint, const HostRect& bounds, 
            " /ColorSpace " + space.array + " /Coords " + coords + " /Domain [" + number(first) + " " + number(last) +
            "] /Function " + function + " /Extend [true true] >> >>";
 }
+
+} // namespace
 
 } // namespace formats::pdf

@@ -24,6 +24,17 @@ namespace formats::pdf {
 using StreamWriter = std::function<std::string(const std::string& entries, const std::string& data)>;
 std::string shading_pattern(const PaintGradient& gradient, const HostRect& bounds, const HostMatrix& to_parent,
                             const StreamWriter& stream);
+// A gray whose luminosity is its value: DeviceGray would leave it to the
+// reader (Ghostscript takes it as gamma-encoded, so a soft mask in it fades
+// by a curve instead of a line).
+extern const char* const kLinearGray;
+// The same ramp in kLinearGray, each stop's opacity its gray: what a
+// luminosity soft mask shows the gradient's stops through.
+std::string opacity_pattern(const PaintGradient& gradient, const HostRect& bounds, const HostMatrix& to_parent);
+// Whether the stops' opacities differ, so that only a soft mask shows them.
+bool stops_vary_in_opacity(const PaintGradient& gradient);
+// The opacity all the stops share (1 when they differ).
+double stops_opacity(const PaintGradient& gradient);
 
 // The color-space array of a Separation of one ink, whose tint transform is
 // a type 2 function with C1 the exact alternate.

@@ -22,7 +22,7 @@ using formats_test::run;
 
 // In a label of 400 x 100 px: a spot-to-white vignette; a cyan-to-yellow
 // vignette; a spot-to-process one and one from registration to white below
-// them; black at half opacity, and at opacity 0; two overlapping black
+// them, and black fading out by its stops' opacity; black at half opacity, and at opacity 0; two overlapping black
 // squares in a group at half opacity (composed as one: the overlap no
 // darker), and two more each at half opacity (the overlap darker).
 const char* kPaintBody = R"svg(
@@ -37,7 +37,10 @@ const char* kPaintBody = R"svg(
   <stop offset="1" stop-color="device-cmyk(1 0 0 0.5)"/></linearGradient>
  <linearGradient id="registration"><stop offset="0" stop-color="#000" tessarion:stop-color="registration"/>
   <stop offset="1" stop-color="#fff"/></linearGradient>
+ <linearGradient id="fade"><stop offset="0" stop-color="device-cmyk(0 0 0 1)"/>
+  <stop offset="1" stop-color="device-cmyk(0 0 0 1)" stop-opacity="0"/></linearGradient>
 </defs>
+<rect x="210" y="55" width="80" height="40" fill="url(#fade)"/>
 <rect x="10" y="55" width="80" height="40" fill="url(#mixed)"/>
 <rect x="110" y="55" width="80" height="40" fill="url(#registration)"/>
 <rect x="10" y="10" width="80" height="40" fill="url(#vignette)"/>
@@ -75,6 +78,7 @@ const Ink kInks[] = {
     {"process half way", 150, 30, 128, 0, 128, 0, 0},
     {"spot to process a quarter along", 30, 75, 64, 0, 0, 32, 191},
     {"registration a quarter along", 130, 75, 191, 191, 191, 191, 191},
+    {"black fading out, a quarter along", 230, 75, 0, 0, 0, 191, 0},
     {"black at half opacity", 225, 30, 0, 0, 0, 128, 0},
     {"black at opacity 0", 265, 30, 0, 0, 0, 0, 0},
     {"a group at half opacity, one square", 310, 30, 0, 0, 0, 128, 0},
@@ -130,12 +134,15 @@ namespace {
 
 // Gray only, where every renderer agrees on what CMYK black shows: a black
 // vignette, a radial one reflected, opacities and a stroke over a fill.
+// Stops of different opacities are left to Ghostscript's separations:
+// poppler takes the soft mask's linear gray through a gamma.
 const char* kGrayBody = R"svg(
 <defs>
  <linearGradient id="k"><stop offset="0.1" stop-color="#000"/><stop offset="0.9" stop-color="#fff"/></linearGradient>
  <radialGradient id="r" r="0.25" fx="0.4" spreadMethod="reflect"><stop offset="0" stop-color="#fff"/>
   <stop offset="1" stop-color="#333"/></radialGradient>
  <linearGradient id="rep" href="#k" x2="0.25" spreadMethod="repeat"/>
+
 </defs>
 <rect x="10" y="10" width="80" height="80" fill="url(#k)"/>
 <circle cx="150" cy="50" r="40" fill="url(#r)"/>
@@ -143,6 +150,14 @@ const char* kGrayBody = R"svg(
 <rect x="210" y="50" width="80" height="40" fill="#808080" stroke="#000" stroke-width="8" opacity="0.5"/>
 <g opacity="0.6"><rect x="300" y="10" width="50" height="50" fill="#000"/>
  <rect x="330" y="40" width="50" height="50" fill="#444" fill-opacity="0.5" stroke="url(#k)" stroke-width="6"/></g>
+)svg";
+
+// Black fading out by its stops' opacity, and red at a color's alpha.
+const char* kFadeBody = R"svg(
+<defs><linearGradient id="fade"><stop offset="0" stop-color="#000"/>
+ <stop offset="1" stop-color="#000" stop-opacity="0"/></linearGradient></defs>
+<rect x="10" y="70" width="380" height="25" fill="url(#fade)"/>
+<rect x="100" y="60" width="50" height="30" fill="#ff000080" stroke="hsla(240, 100%, 50%, 0.5)" stroke-width="4"/>
 )svg";
 
 // How far apart two renders of the same frame are: the mean difference and
@@ -204,11 +219,12 @@ TEST(PaintOutputs, ThePreviewShowsWhatThePdfPrints)
 // page at the same size: a mean under 2 levels, under 2 % of pixels far.
 TEST(PaintOutputs, ThePreviewShowsWhatRsvgShowsOfTheLabel)
 {
-    formats::LabelFile label = formats_test::read(kGrayBody, kRoot);
+    const std::string body = std::string(kGrayBody) + kFadeBody;
+    formats::LabelFile label = formats_test::read(body, kRoot);
     const auto folder = formats_test::scratch_folder("paint-rsvg");
     {
         std::ofstream out(folder / "label.svg");
-        out << formats_test::svg(kGrayBody, kRoot);
+        out << formats_test::svg(body, kRoot);
     }
     {
         std::ofstream out(folder / "plate.png", std::ios::binary);
