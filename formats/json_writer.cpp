@@ -64,10 +64,36 @@ public:
         json_.key("alerts").begin_array();
         for (const auto& alert : report.alerts)
             json_.begin_object().key("phase").value(alert.phase).key("text").value(alert.text).end_object();
-        json_.end_array().end_object();
+        json_.end_array();
+        json_.key("warnings").begin_array();
+        for (const auto& warning : report.warnings)
+            json_.begin_object()
+                .key("file").value(warning.file)
+                .key("line").value(static_cast<long long>(warning.line))
+                .key("element").value(warning.element)
+                .key("message").value(warning.message)
+                .end_object();
+        json_.end_array();
+        json_.key("warningsLeftOut").value(static_cast<long long>(report.warnings_left_out));
+        json_.end_object();
     }
 
 private:
+    void image_of(const simhost::PlacedImage& image)
+    {
+        using simhost::PlacedImage;
+        const char* colors = image.colors == PlacedImage::Colors::gray ? "gray"
+                             : image.colors == PlacedImage::Colors::cmyk ? "cmyk"
+                                                                         : "rgb";
+        json_.begin_object()
+            .key("format").value(image.encoding == PlacedImage::Encoding::jpeg ? "jpeg" : "png")
+            .key("width").value(static_cast<long long>(image.width))
+            .key("height").value(static_cast<long long>(image.height))
+            .key("colors").value(colors)
+            .key("alpha").value(image.has_alpha)
+            .end_object();
+    }
+
     void fields(const char* key, const std::vector<std::pair<std::string, formats::PlateReport::Value>>& values)
     {
         json_.key(key).begin_object();
@@ -218,6 +244,9 @@ private:
             if (art.placed) {
                 json_.key("href").value(art.placed->href).key("matrix");
                 matrix(art.placed->matrix);
+                json_.key("image");
+                if (const auto& image = art.placed->image) image_of(*image);
+                else json_.null();
             }
             break;
         case kHostPluginArt:

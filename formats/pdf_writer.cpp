@@ -13,6 +13,7 @@
 #include "formats/pdf/chunked_content.h"
 #include "formats/pdf/deflate.h"
 #include "formats/pdf/pdf_file.h"
+#include "formats/pdf/pdf_images.h"
 #include "formats/pdf/pdf_page.h"
 #include "formats/pdf/pdf_shading.h"
 #include "formats/pdf/pdf_syntax.h"
@@ -84,7 +85,8 @@ public:
             for (const auto& [key, resource] : graphics_states_) resources += resource + " " + key + " ";
             resources += ">>";
         }
-        if (!forms_written_.empty()) resources += " /XObject << " + forms_written_ + ">>";
+        const std::string xobject_entries = forms_written_ + images_.resources();
+        if (!xobject_entries.empty()) resources += " /XObject << " + xobject_entries + ">>";
         file_.write_object(resources_, resources + " >>");
         file_.write_object(font_, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
         file_.write_object(pages_, "<< /Type /Pages /Kids [" + ref(page_) + "] /Count 1 >>");
@@ -181,7 +183,29 @@ public:
         flush_if_large();
     }
 
-    void placed(const PlatePlaced&) override {} // placed images are the platemaker's own links
+    // A placed image whose link could not be read prints nothing (the
+    // reader warned about it).
+    void placed(const PlatePlaced& placed) override
+    {
+        if (!placed.image.image) return;
+        const std::string& image = images_.use(*placed.image.image);
+        std::string& s = out();
+        s += "q\n";
+        // An image is one paint: its opacity is the fill's alpha.
+        const double opacity = placed.art.transparency.opacity;
+        if (opacity < 1) {
+            const std::string key = "<< /Type /ExtGState /ca " + number(opacity) + " /CA " + number(opacity) + " >>";
+            auto [it, made] = graphics_states_.try_emplace(key, "/G" + std::to_string(graphics_states_.size() + 1));
+            s += it->second + " gs\n";
+        }
+        const HostMatrix& m = placed.image.matrix;
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
+            append_number(s, v);
+            s += ' ';
+        }
+        s += "cm\n" + image + " Do\nQ\n";
+        flush_if_large();
+    }
 
 private:
     static std::string ref(int n) { return std::to_string(n) + " 0 R"; }
@@ -437,6 +461,7 @@ private:
     std::string patterns_, forms_written_;     // resource entries
     std::map<std::string, std::string> graphics_states_; // dictionary -> resource name
     int pattern_count_ = 0, form_count_ = 0;
+    PdfImages images_{file_};
     GraphicsState state_;
     std::vector<GraphicsState> saved_;
     std::map<std::string, ColorSpace> color_spaces_;

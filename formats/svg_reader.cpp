@@ -10,9 +10,11 @@
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/element_reader.h"
 #include "formats/svg_in/file_index.h"
+#include "formats/svg_in/image_links.h"
 #include "formats/svg_in/layers.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/paint_servers.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/ruler_units.h"
 #include "formats/svg_in/style_cascade.h"
 #include "formats/svg_in/swatch_table.h"
@@ -53,6 +55,7 @@ LabelFile read_label(xmlNode* root, const std::string& source, const SvgReadOpti
                            "not an SVG file: the root element is <" + std::string(local_name(root)) + ">");
     LabelFile file;
     file.source = source;
+    const WarningCollector warnings(file);
     file.document = std::make_unique<simhost::Document>();
     simhost::Document& document = *file.document;
     document.memory.set_budget(options.memory_budget);
@@ -70,7 +73,8 @@ LabelFile read_label(xmlNode* root, const std::string& source, const SvgReadOpti
     read_ruler_units(document, root, index.namedview(), options.ruler_units);
 
     ArtBuilder art(file);
-    ElementReader elements(index, cascade, paints, art, viewport.user);
+    ImageLinks images(options.image_folder);
+    ElementReader elements(index, cascade, paints, art, viewport.user, images);
     LayerReader layers(document, cascade, elements);
     read_root_children(root, style, ctm, layers);
     layers.choose_current_layer(index.namedview());
@@ -83,6 +87,11 @@ std::string where(const std::string& source, long line)
 }
 
 } // namespace
+
+std::string warning_text(const LabelFile& file, const ReadWarning& warning)
+{
+    return where(file.source, warning.line) + "warning: " + warning.element + ": " + warning.message;
+}
 
 LabelFile read_svg(std::string_view text, const std::string& source, const SvgReadOptions& options)
 {
@@ -108,7 +117,9 @@ LabelFile read_svg_file(const std::filesystem::path& file, const SvgReadOptions&
         throw FormatError(file.string() + ": cannot read the file: " + e.code().message());
     }
     if (in.bad()) throw FormatError(file.string() + ": cannot read the file");
-    return read_svg(text, file.string(), options);
+    SvgReadOptions with_folder = options;
+    if (!with_folder.image_folder) with_folder.image_folder = file.parent_path().empty() ? "." : file.parent_path();
+    return read_svg(text, file.string(), with_folder);
 }
 
 } // namespace formats
