@@ -1,8 +1,8 @@
 #include "formats/out/plate_walk.h"
 
-#include "formats/out/text_access.h"
-
 #include <algorithm>
+
+#include "formats/out/text_access.h"
 
 namespace formats {
 
