@@ -164,6 +164,9 @@ bool ElementReader::read_use(const Element& element)
 
 bool ElementReader::read_text(const Element& element)
 {
+    for (const PaintValue* paint : {&element.style.fill, &element.style.stroke})
+        if (paints_.is_blend(*paint))
+            warn(element.node, "text painted with the gradient #" + paint->id + " prints in its first stop's color");
     const auto spec = read_text_element(
         element.node, element.style, element.ctm,
         [this](const PaintValue& paint, HostColor& color) { return paints_.use(paint, color); },

@@ -9,6 +9,7 @@
 
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/paint_servers.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/transform_list.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
@@ -76,6 +77,13 @@ HostMatrix host_matrix(const Affine& m)
 
 } // namespace
 
+bool PaintServers::is_blend(const PaintValue& paint) const
+{
+    if (paint.kind != PaintValue::Kind::Url) return false;
+    xmlNode* target = index_.element_by_ref(paint.id);
+    return target && (is_linear(target) || is_radial(target)) && !named_color_along(paint.id, target);
+}
+
 bool PaintServers::use_on(const PaintValue& paint, const ArtFrame& frame, HostColor& color)
 {
     if (paint.kind != PaintValue::Kind::Url) return use(paint, color);
@@ -136,6 +144,8 @@ bool PaintServers::use_on(const PaintValue& paint, const ArtFrame& frame, HostCo
             color = gradient->stops.back().color;
             return true;
         }
+        if (auto fr = chained(chain, "fr", true); fr && parse_length(trim(*fr)) && parse_length(trim(*fr))->value != 0)
+            warn(target, "its focal radius fr is not printed: the ramp starts from the focal point");
         const double fx = chained(chain, "fx", true) ? coordinate("fx", "50%", frame.viewport_width) : cx;
         const double fy = chained(chain, "fy", true) ? coordinate("fy", "50%", frame.viewport_height) : cy;
         g.origin = {static_cast<HostReal>(cx), static_cast<HostReal>(cy)};
@@ -166,7 +176,11 @@ uint32_t PaintServers::document_gradient(xmlNode* gradient, const std::vector<xm
     for (xmlNode* stop : chained_stops(chain)) {
         double opacity = 1;
         auto color = stop_host_color(stop, opacity);
-        if (!color) continue; // a stop whose color cannot be read is left out
+        if (!color) {
+            // CSS drops a value it cannot read: the stop keeps the initial black.
+            warn(stop, "its stop-color cannot be read; the stop is black");
+            color = host_color(ColorValue{});
+        }
         // Offsets never go back: a stop before the last one stands on it.
         last = std::max(last, fraction(attribute(stop, "offset")).value_or(0));
         made.stops.push_back({static_cast<HostReal>(last), *color, static_cast<HostReal>(opacity)});

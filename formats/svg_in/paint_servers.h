@@ -50,6 +50,9 @@ public:
     // As use, for art in frame: a gradient becomes a gradient color placed
     // on the art, and its stops' colors are listed among the swatches.
     bool use_on(const PaintValue& paint, const ArtFrame& frame, HostColor& color);
+    // Whether the paint is a gradient that use_on would place (one that is
+    // no swatch), which use alone paints as its first stop.
+    bool is_blend(const PaintValue& paint) const;
 
 private:
     void add_swatch(xmlNode* node);

@@ -248,3 +248,45 @@ TEST(SvgGradients, OneDocumentGradientForEveryUseOfAnElement)
 }
 
 } // namespace
+
+namespace {
+
+struct WarningCase {
+    const char* what;
+    const char* body;
+    const char* warning; // a part of the one warning expected, or null for none
+};
+
+const WarningCase kWarnings[] = {
+    {"a gradient on text", R"svg(<defs><linearGradient id="g"><stop offset="0"/><stop offset="1"/></linearGradient></defs>
+      <text x="10" y="50" fill="url(#g)">Hi</text>)svg",
+     "text painted with the gradient #g prints in its first stop's color"},
+    {"a swatch on text is a color", R"svg(<defs><linearGradient id="g" inkscape:swatch="solid"><stop offset="0"/></linearGradient></defs>
+      <text x="10" y="50" fill="url(#g)">Hi</text>)svg",
+     nullptr},
+    {"a focal radius", R"svg(<defs><radialGradient id="g" fr="0.2"><stop offset="0"/><stop offset="1"/></radialGradient></defs>
+      <rect width="10" height="10" fill="url(#g)"/>)svg",
+     "focal radius fr is not printed"},
+    {"a stop-color that cannot be read", R"svg(<defs><linearGradient id="g"><stop offset="0" stop-color="nocolor"/><stop offset="1"/></linearGradient></defs>
+      <rect width="10" height="10" fill="url(#g)"/>)svg",
+     "stop-color cannot be read; the stop is black"},
+    {"a gradient that prints as drawn", R"svg(<defs><radialGradient id="g" fr="0"><stop offset="0"/><stop offset="1"/></radialGradient></defs>
+      <rect width="10" height="10" fill="url(#g)" opacity="0.5"/>)svg",
+     nullptr},
+};
+
+} // namespace
+
+TEST(SvgGradients, WhatDoesNotPrintAsDrawnIsWarnedAbout)
+{
+    for (const auto& c : kWarnings) {
+        auto file = formats_test::read(c.body);
+        if (!c.warning) {
+            EXPECT_TRUE(file.warnings.empty()) << c.what << ": " << formats::warning_text(file, file.warnings.front());
+            continue;
+        }
+        ASSERT_EQ(file.warnings.size(), 1u) << c.what;
+        EXPECT_NE(formats::warning_text(file, file.warnings.front()).find(c.warning), std::string::npos)
+            << c.what << ": " << formats::warning_text(file, file.warnings.front());
+    }
+}
