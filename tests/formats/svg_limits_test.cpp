@@ -97,6 +97,17 @@ TEST(PlateSvgReachTest, APlateTooLargeToReadBackIsRefused)
     std::ostringstream written;
     formats::write_svg(*large.document, written);
     EXPECT_NO_THROW(formats::read_svg(written.str(), "plate.svg"));
+
+    // A curve whose direction points (±16,500,000 pt) reach past the frame
+    // that its bounds make, and past a drawing from the frame's corner.
+    auto far = read("<path d=\"M0 0 C22000000 0 -22000000 0 0 10\" stroke=\"#000\"/>");
+    std::ostringstream curve;
+    try {
+        formats::write_svg(*far.document, curve);
+        ADD_FAILURE() << "written";
+    } catch (const formats::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("from its corner, past the 16777216 pt"), std::string::npos) << e.what();
+    }
 }
 
 // Ten uses of the level below at each of nine levels: 10^9 objects from a
