@@ -225,9 +225,12 @@ bool ElementReader::read_image(const Element& element)
     return true;
 }
 
-// The shape's path style, its gradients placed on its outlines.
+// The shape's path style, its gradients placed on its outlines (measured
+// only for a paint that may be one).
 HostPathStyle ElementReader::painted_style(const Element& element, const std::vector<Outline>& outlines)
 {
+    if (element.style.fill.kind != PaintValue::Kind::Url && element.style.stroke.kind != PaintValue::Kind::Url)
+        return host_path_style(element.style, element.ctm.line_scale(), paints_);
     PaintServers::ArtFrame frame;
     if (auto box = outline_bounds(outlines)) {
         frame.left = box->left;
