@@ -251,7 +251,11 @@ private:
     // A gradient paints as a shading pattern placed for the art.
     std::string paint_operators(const Paint& paint, const Art& art, bool stroke)
     {
-        if (!paint.is_gradient()) return color_operators(paint.ink, stroke);
+        return paint.is_gradient() ? pattern_operators(paint, art, stroke) : color_operators(paint.ink, stroke);
+    }
+
+    std::string pattern_operators(const Paint& paint, const Art& art, bool stroke)
+    {
         HostRect bounds{};
         if (simhost::art_bounds(art, nullptr, kHostVisibleBounds, &bounds) != kHostNoErr) bounds = frame_;
         // A pattern's matrix maps to its parent's default space: the page's,
@@ -259,7 +263,7 @@ private:
         const HostMatrix to_parent = forms_.empty() ? page_space_ : simhost::kIdentity;
         const std::string resource = "/P" + std::to_string(++pattern_count_);
         const int object = file_.reserve();
-        file_.write_object(object, shading_pattern(paint.gradient, bounds, to_parent,
+        file_.write_object(object, shading_pattern(*paint.gradient, bounds, to_parent,
                                                    [&](const std::string& entries, const std::string& data) {
                                                        const int n = file_.reserve();
                                                        file_.write_stream(n, entries, deflate(data));
@@ -272,9 +276,9 @@ private:
     // A paint's opacity with what its gradient's stops share.
     static double opacity_of(const Paint& paint)
     {
-        return paint.is_gradient() ? paint.opacity * stops_opacity(paint.gradient) : paint.opacity;
+        return paint.is_gradient() ? paint.opacity * stops_opacity(*paint.gradient) : paint.opacity;
     }
-    static bool masked(const Paint& paint) { return paint.is_gradient() && stops_vary_in_opacity(paint.gradient); }
+    static bool masked(const Paint& paint) { return paint.is_gradient() && stops_vary_in_opacity(*paint.gradient); }
 
     // Sets a luminosity soft mask that shows the gradient's stops at their
     // opacities: a form painting the same ramp in gray over the art.  The
@@ -285,7 +289,7 @@ private:
         if (simhost::art_bounds(art, nullptr, kHostVisibleBounds, &bounds) != kHostNoErr) bounds = frame_;
         const std::string resource = "/P" + std::to_string(++pattern_count_);
         const int pattern = file_.reserve();
-        file_.write_object(pattern, opacity_pattern(paint.gradient, bounds, simhost::kIdentity));
+        file_.write_object(pattern, opacity_pattern(*paint.gradient, bounds, simhost::kIdentity));
         patterns_ += resource + " " + ref(pattern) + " ";
         std::string content = "/Pattern cs " + resource + " scn\n";
         for (double v : {bounds.left, bounds.bottom, bounds.right - bounds.left, bounds.top - bounds.bottom}) {

@@ -207,8 +207,8 @@ private:
 
     bool set_gradient(const Paint& paint)
     {
-        const simhost::Gradient& gradient = *paint.gradient.gradient;
-        const HostGradientComponents& g = paint.gradient.placement;
+        const simhost::Gradient& gradient = *paint.gradient->gradient;
+        const HostGradientComponents& g = paint.gradient->placement;
         const double angle = g.angle * M_PI / 180;
         cairo_pattern_t* pattern = nullptr;
         if (gradient.kind == kHostRadialGradient) {
@@ -221,7 +221,7 @@ private:
                                                   g.origin.v + g.length * std::sin(angle));
         }
         for (std::size_t i = 0; i < gradient.stops.size(); ++i) {
-            const Rgb rgb = rgb_of(paint.gradient.stop_inks[i]);
+            const Rgb rgb = rgb_of(paint.gradient->stop_inks[i]);
             cairo_pattern_add_color_stop_rgba(pattern, gradient.stops[i].ramp, rgb.r, rgb.g, rgb.b,
                                               gradient.stops[i].opacity * paint.opacity);
         }

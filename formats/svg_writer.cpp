@@ -200,8 +200,8 @@ private:
     std::string gradient_element(const Paint& paint)
     {
         if (!paint.shows() || !paint.is_gradient()) return {};
-        const simhost::Gradient& gradient = *paint.gradient.gradient;
-        const HostGradientComponents& g = paint.gradient.placement;
+        const simhost::Gradient& gradient = *paint.gradient->gradient;
+        const HostGradientComponents& g = paint.gradient->placement;
         const std::string id = "gradient" + std::to_string(++gradient_count_);
         const bool radial = gradient.kind == kHostRadialGradient;
         start(radial ? "radialGradient" : "linearGradient");
@@ -226,7 +226,7 @@ private:
         if (gradient.spread == simhost::GradientSpread::repeat) attr("spreadMethod", "repeat");
         for (std::size_t i = 0; i < gradient.stops.size(); ++i) {
             const simhost::GradientStop& stop = gradient.stops[i];
-            const Ink& ink = paint.gradient.stop_inks[i];
+            const Ink& ink = paint.gradient->stop_inks[i];
             start("stop");
             attr("offset", pdf::number(stop.ramp));
             attr("stop-color", hex_of(rgb_of(ink)));

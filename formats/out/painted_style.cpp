@@ -12,10 +12,12 @@ Paint paint_of(const simhost::Document& document, bool painted, const HostColor&
     if (color.kind == kHostGradientColor) {
         const simhost::Gradient* gradient = document.gradients.find(color.c.gradient.gradient_id);
         if (!gradient || gradient->stops.empty()) return paint;
-        paint.gradient.gradient = gradient;
-        paint.gradient.placement = color.c.gradient;
-        paint.gradient.stop_inks.reserve(gradient->stops.size());
-        for (const auto& stop : gradient->stops) paint.gradient.stop_inks.push_back(ink_of(document, stop.color));
+        auto placed = std::make_shared<PaintGradient>();
+        placed->gradient = gradient;
+        placed->placement = color.c.gradient;
+        placed->stop_inks.reserve(gradient->stops.size());
+        for (const auto& stop : gradient->stops) placed->stop_inks.push_back(ink_of(document, stop.color));
+        paint.gradient = std::move(placed);
         return paint;
     }
     paint.ink = ink_of(document, color);

@@ -3,6 +3,7 @@
 // stop) and its opacity, looked up once for every writer.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "formats/out/ink.h"
@@ -23,10 +24,12 @@ struct PaintGradient {
 struct Paint {
     bool painted = false; // the style paints it (a stroke only when it has a width)
     Ink ink;              // Kind::None when it is not painted, has no ink or is a gradient
-    PaintGradient gradient; // gradient.gradient set when it paints with one
+    // Set when it paints with a gradient; shared, so that a paint without
+    // one costs its writers nothing more to copy.
+    std::shared_ptr<const PaintGradient> gradient;
     double opacity = 1;   // 0 shows nothing
-    bool shows() const { return (ink.kind != Ink::Kind::None || gradient.gradient) && opacity > 0; }
-    bool is_gradient() const { return gradient.gradient != nullptr; }
+    bool shows() const { return (ink.kind != Ink::Kind::None || gradient) && opacity > 0; }
+    bool is_gradient() const { return gradient != nullptr; }
 };
 
 struct PaintedStyle {
