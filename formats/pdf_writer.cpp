@@ -1,6 +1,7 @@
 #include "formats/pdf_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -37,6 +38,17 @@ struct GraphicsState {
     int cap = 0, join = 0;
     double miter = 10;
     std::string dash = "[] 0 d";
+};
+
+// What names an ink's operators: its kind, components, tint and custom
+// color (the name belongs to the custom color).
+struct InkKey {
+    Ink::Kind kind = Ink::Kind::None;
+    HostReal c = 0, m = 0, y = 0, k = 0;
+    double tint = 0;
+    uint32_t custom_id = 0;
+    bool stroke = false;
+    bool operator==(const InkKey&) const = default;
 };
 
 class PdfPlateWriter : public PlateVisitor {
@@ -229,7 +241,21 @@ private:
     }
 
     // The operators that set the color (stroke: the upper-case ones).
+    // The operators of the last few inks, found again without formatting:
+    // a plate steps the same few inks over and over.
     std::string color_operators(const Ink& ink, bool stroke)
+    {
+        const InkKey key{ink.kind, ink.cmyk.cyan, ink.cmyk.magenta, ink.cmyk.yellow, ink.cmyk.black, ink.tint,
+                         ink.custom_id, stroke};
+        for (const auto& [known, op] : recent_inks_)
+            if (known == key) return op;
+        std::string op = format_color_operators(ink, stroke);
+        recent_inks_[next_recent_ink_] = {key, op};
+        next_recent_ink_ = (next_recent_ink_ + 1) % recent_inks_.size();
+        return op;
+    }
+
+    std::string format_color_operators(const Ink& ink, bool stroke)
     {
         std::string op;
         switch (ink.kind) {
@@ -465,6 +491,8 @@ private:
     std::string patterns_, forms_written_;     // resource entries
     std::map<std::string, std::string> graphics_states_; // dictionary -> resource name
     int pattern_count_ = 0, form_count_ = 0;
+    std::array<std::pair<InkKey, std::string>, 8> recent_inks_{};
+    std::size_t next_recent_ink_ = 0;
     PdfImages images_{file_};
     GraphicsState state_;
     std::vector<GraphicsState> saved_;
