@@ -16,7 +16,9 @@
 
 #include "bench_label.h"
 #include "formats/json_writer.h"
+#include "formats/out/plate_frame.h"
 #include "formats/pdf_writer.h"
+#include "formats/separations_writer.h"
 #include "formats/svg_reader.h"
 #include "formats/svg_writer.h"
 
@@ -86,6 +88,25 @@ void pdf(benchmark::State& state)
 {
     writer(state, [](simhost::Document& d, std::ostream& out) { formats::write_pdf(d, out); });
 }
+// The command's PDF: PDF/X-4 asked for, RGB through the default profile,
+// black overprinting.
+void pdf_for_the_press(benchmark::State& state)
+{
+    formats::PdfOptions options;
+    options.pdfx = {formats::pdf::PdfxLevel::x4, false};
+    options.color = formats::ColorManagement::load(formats::kDefaultOutputProfile,
+                                                   formats::RenderingIntent::relative_colorimetric);
+    options.overprint.black = true;
+    writer(state, [&](simhost::Document& d, std::ostream& out) { formats::write_pdf(d, out, options); });
+}
+// Every ink's plate of the separation preview, one after another.
+void separations(benchmark::State& state)
+{
+    writer(state, [](simhost::Document& d, std::ostream& out) {
+        const HostRect frame = formats::plate_frame(d);
+        for (const auto& ink : formats::plate_inks(d)) formats::write_separation(d, frame, ink, out);
+    });
+}
 void svg(benchmark::State& state)
 {
     writer(state, [](simhost::Document& d, std::ostream& out) { formats::write_svg(d, out); });
@@ -98,6 +119,8 @@ void json(benchmark::State& state)
 } // namespace
 
 BENCHMARK(pdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(pdf_for_the_press)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(separations)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(svg)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(json)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -39,6 +39,8 @@ plug-in, driven as the host would drive it, and writes the plate.
                          (page and drawing add the rectangle, unpainted, on a
                          new layer "Die" on top, as a user would draw it)
       --units UNITS      ruler units instead of the file's: mm, cm, in, pt, pc
+      --lang LANGUAGES   the languages a <switch> chooses by (systemLanguage),
+                         most wanted first: en,de-CH (en unless given)
       --prefs FILE       keep the preferences in FILE instead of
                          $XDG_CONFIG_HOME/tessarion/preferences
       --fresh            start from the defaults and the starting values; the
@@ -65,6 +67,28 @@ plug-in, driven as the host would drive it, and writes the plate.
                          the kind (integer, real, text, checkbox, popup), the
                          unit (ruler, pt, %, or empty) and the popup's entries
                          in index order separated by | (empty for the others)
+      --pdfx LEVEL       the PDF is PDF/X-4 (4, the default) or PDF/X-1a:2003
+                         (1a: refused for a plate with transparency), or
+                         none; without --pdfx a plate that cannot be PDF/X-4
+                         is written as plain PDF with a warning, with it such
+                         a plate is refused
+      --output-profile FILE.icc
+                         the press's CMYK output profile: the PDF's output
+                         intent, and what RGB art is converted through and
+                         the previews are shown in (default: Ghostscript's
+                         /usr/share/color/icc/ghostscript/default_cmyk.icc)
+      --intent INTENT    the rendering intent RGB art is converted with:
+                         perceptual, relative (the default), saturation,
+                         absolute
+      --overprint-black  every fill and stroke in 100 % black alone overprints
+      --separations DIR  write one grayscale PNG per ink into DIR (Cyan.png,
+                         Magenta.png, Yellow.png, Black.png, then each spot
+                         ink by its name), black where the ink prints, and
+                         print each ink's coverage
+      --preview-colors proof|screen
+                         the PNG preview shows every ink as the press prints
+                         it, through the output profile (proof, the default),
+                         or the label's colors as a screen shows them (screen)
       --max-memory SIZE  the most the plate may take (512M, 2G); past it the
                          host refuses more art and the plug-in says so.
                          Without it: a quarter of the machine's memory, at
@@ -96,9 +120,10 @@ Fields (--set Field=value), as --fields lists them:
 )";
 
 const std::vector<std::string_view> kOptionNames = {
-    "--output", "--settings", "--set", "--save-settings", "--die", "--units", "--prefs", "--fresh",
+    "--output", "--settings", "--set", "--save-settings", "--die", "--units", "--lang", "--prefs", "--fresh",
     "--max-objects", "--quiet", "--strict", "--fields", "--help", "--version", "--repeat", "--k-factor",
-    "--plate-thickness", "--backing", "--max-memory"};
+    "--plate-thickness", "--backing", "--max-memory", "--pdfx", "--output-profile", "--intent",
+    "--overprint-black", "--separations", "--preview-colors"};
 
 std::uint64_t object_count(const std::string& name, const std::string& text)
 {
@@ -162,8 +187,21 @@ Options parse_options(const std::vector<std::string>& arguments)
             if (options.die.empty()) throw UsageError("--die needs an id or label, page or drawing");
         } else if (name == "--units") {
             options.units = value();
+        } else if (name == "--lang") {
+            options.languages.clear();
+            const std::string list = value();
+            std::size_t start = 0;
+            for (std::size_t at = 0; at <= list.size(); ++at)
+                if (at == list.size() || list[at] == ',') {
+                    if (at > start) options.languages.push_back(list.substr(start, at - start));
+                    start = at + 1;
+                }
+            if (options.languages.empty()) throw UsageError("--lang needs a language, such as en or de-CH");
         } else if (is_press_option(name)) {
             set_press_option(options.press, name, value());
+        } else if (is_prepress_option(name)) {
+            if (!prepress_option_takes_value(name) && has_inline) throw UsageError(name + " takes no value");
+            set_prepress_option(options.prepress, name, prepress_option_takes_value(name) ? value() : "");
         } else if (name == "--max-memory") {
             options.max_memory = parse_memory_size(value());
         } else if (name == "--set") {
@@ -181,7 +219,7 @@ Options parse_options(const std::vector<std::string>& arguments)
     }
     if (options.help || options.version || options.fields) return options;
     if (options.label.empty()) throw UsageError("no label file given");
-    if (options.outputs.empty()) throw UsageError("no output given: add -o PLATE.pdf (or .svg, .png, .json)");
+    if (options.outputs.empty() && !options.prepress.separations) throw UsageError("no output given: add -o PLATE.pdf (or .svg, .png, .json)");
     if (options.fresh && options.prefs)
         throw UsageError("--fresh leaves the preferences alone: give --fresh or --prefs, not both");
     for (const auto& out : options.outputs) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/prepress_options.h"
 #include "cli/press_options.h"
 
 namespace tessarion_cli {
@@ -27,7 +28,9 @@ struct Options {
     std::vector<Setting> sets;
     std::string die;
     std::optional<std::string> units;
+    std::vector<std::string> languages = {"en"}; // --lang: what a switch chooses by
     PressOptions press; // --repeat and the distortion: the job planned from the press
+    PrepressOptions prepress; // PDF/X, color, overprint, separations
     // The most objects the plate may hold: copies times the label's objects.
     std::uint64_t max_objects = 20'000'000;
     bool fresh = false; // start from the defaults, leave the preferences alone

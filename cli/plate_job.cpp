@@ -1,5 +1,10 @@
 #include "cli/plate_job.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,6 +31,7 @@
 #include "formats/out/replacement_file.h"
 #include "formats/pdf_writer.h"
 #include "formats/png_writer.h"
+#include "formats/separations_writer.h"
 #include "formats/svg_reader.h"
 #include "formats/svg_writer.h"
 #include "simhost/sim_host.h"
@@ -50,32 +56,101 @@ std::string code_text(HostErr code)
     return text + " ('" + four + "')";
 }
 
+// How the platemaker's outputs are made: the PDF and the pictures.
+struct PrepressOutputs {
+    formats::PdfOptions pdf;
+    formats::PngOptions preview;
+    formats::SeparationOptions separations;
+};
+
 // Writes one output into its replacement, in the format its extension says.
 void write_output(simhost::Document& document, const HostRect& frame, const formats::PlateReport& report,
-                  const std::filesystem::path& file, std::ostream& out)
+                  const PrepressOutputs& prepress, const std::filesystem::path& file, std::ostream& out)
 {
     const std::string ext = file.extension().string();
-    if (ext == ".pdf") formats::write_pdf(document, frame, out);
+    if (ext == ".pdf") formats::write_pdf(document, frame, out, prepress.pdf);
     else if (ext == ".svg") formats::write_svg(document, frame, out);
-    else if (ext == ".png") formats::write_png(document, frame, out);
+    else if (ext == ".png") formats::write_png(document, frame, out, prepress.preview);
     else if (ext == ".json") formats::write_json(document, report, out);
+}
+
+// The name the PDF's Info and metadata give the plate: the job line (the
+// Label the plug-in prints, unless its side is Off), else the label file's
+// name.
+std::string plate_title(const formats::PlateReport& report, const std::filesystem::path& label)
+{
+    std::string line;
+    bool printed = true;
+    for (const auto& [field, value] : report.params) {
+        if (field == "Label")
+            if (const auto* text = std::get_if<std::string>(&value)) line = *text;
+        if (field == "LabelSide")
+            if (const auto* side = std::get_if<long long>(&value)) printed = *side != 0;
+    }
+    return printed && !line.empty() ? line : label.filename().string();
+}
+
+// The date the PDF gives the plate: SOURCE_DATE_EPOCH when set, else the
+// last change of what the plate is made from (the label file and the
+// settings file), so that the same job makes the same bytes.
+std::time_t made_at(const Options& options)
+{
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(epoch, &end, 10);
+        if (end != epoch && *end == '\0' && seconds >= 0) return static_cast<std::time_t>(seconds);
+    }
+    std::time_t latest = 0;
+    for (const auto* file : {&options.label, options.settings ? &*options.settings : nullptr}) {
+        std::error_code error;
+        if (!file) continue;
+        const auto changed = std::filesystem::last_write_time(*file, error);
+        if (error) continue;
+        const auto system = std::chrono::file_clock::to_sys(changed);
+        latest = std::max(latest, std::chrono::system_clock::to_time_t(
+                                      std::chrono::time_point_cast<std::chrono::system_clock::duration>(system)));
+    }
+    return latest ? latest : std::time(nullptr);
 }
 
 // Every output written beside its target, each as it is made, then all
 // put in place at the end: a run that fails on any of them leaves every
 // old plate as it was.  wrote is told of each file once it is in place.
-void write_output_files(simhost::Document& document, const formats::PlateReport& report, const Options& options,
-                        JobProgress& progress, const std::function<void(const std::filesystem::path&)>& wrote)
+void write_output_files(simhost::Document& document, formats::PlateReport& report, const Options& options,
+                        const PrepressOutputs& prepress, JobProgress& progress,
+                        const std::function<void(const std::filesystem::path&)>& wrote,
+                        const std::function<void(const std::string&)>& note)
 {
     // Every output shows the same frame: measured once.
     const HostRect frame = formats::plate_frame(document);
     std::vector<std::unique_ptr<formats::ReplacementFile>> files;
+    // The separations first, so the JSON can tell their coverage.
+    if (options.prepress.separations) {
+        for (const std::string& ink : formats::plate_inks(document)) {
+            const auto file = *options.prepress.separations / formats::separation_file_name(ink);
+            progress.stage("writing " + file.string());
+            auto& replacement = *files.emplace_back(std::make_unique<formats::ReplacementFile>(file));
+            double coverage = 0;
+            try {
+                coverage = formats::write_separation(document, frame, ink, replacement.stream(), prepress.separations);
+            } catch (const formats::FormatError& e) {
+                if (const std::string failure = replacement.write_error(); !failure.empty())
+                    throw formats::FormatError(failure);
+                throw formats::FormatError(file.string() + ": " + e.what());
+            }
+            replacement.finish();
+            report.separations.push_back({ink, file.string(), coverage});
+            char line[64];
+            std::snprintf(line, sizeof line, "%.2f %%", coverage);
+            note("ink " + ink + ": " + line + " of the plate (" + file.string() + ")");
+        }
+    }
     for (const auto& file : options.outputs) {
         progress.stage("writing " + file.string());
         auto& replacement = *files.emplace_back(std::make_unique<formats::ReplacementFile>(file));
         replacement.on_written([&progress, &file](std::uint64_t bytes) { progress.writing(file, bytes); });
         try {
-            write_output(document, frame, report, file, replacement.stream());
+            write_output(document, frame, report, prepress, file, replacement.stream());
         } catch (const formats::FormatError& e) {
             // A failed write is told as the file's own failure (a full disk).
             if (const std::string failure = replacement.write_error(); !failure.empty()) throw formats::FormatError(failure);
@@ -105,6 +180,8 @@ std::string input_problem(const Options& options)
         if (!folder.empty() && !std::filesystem::is_directory(folder))
             return file.string() + ": no folder " + folder.string() + " to write it in";
     }
+    if (const auto& folder = options.prepress.separations; folder && !std::filesystem::is_directory(*folder))
+        return "--separations " + folder->string() + ": no such folder to write the separations in";
     return {};
 }
 
@@ -161,6 +238,7 @@ private:
     {
         formats::SvgReadOptions read;
         read.memory_budget = options.max_memory.value_or(default_memory_budget());
+        read.languages = options.languages;
         if (options.units) {
             read.ruler_units = formats::ruler_units_named(*options.units);
             if (!read.ruler_units || *options.units == "px")
@@ -389,8 +467,9 @@ private:
     bool write_outputs()
     {
         try {
-            write_output_files(host_.document(), report_, options_, progress_,
-                               [this](const std::filesystem::path& file) { out_.note("wrote " + file.string()); });
+            write_output_files(
+                host_.document(), report_, options_, prepress_outputs(), progress_,
+                [this](const std::filesystem::path& file) { out_.note("wrote " + file.string()); }, out_.note);
         } catch (const std::exception& e) {
             out_.error(error_text(e));
             return false;
@@ -398,6 +477,31 @@ private:
         return true;
     }
 
+    // The PDF/X level, the press's profile and the overprint rule the
+    // outputs are made with.
+    PrepressOutputs prepress_outputs() const
+    {
+        PrepressOutputs made;
+        const PrepressOptions& asked = options_.prepress;
+        made.pdf.pdfx = asked.pdfx;
+        made.pdf.color = color_;
+        made.pdf.overprint.black = asked.overprint_black;
+        made.pdf.info.title = plate_title(report_, options_.label);
+        made.pdf.info.creator = "tessarion " TESSARION_VERSION;
+        made.pdf.info.producer = "Tessarion " TESSARION_VERSION;
+        made.pdf.info.made = made_at(options_);
+        made.pdf.warn = [this](const std::string& text) { out_.warning("tessarion: warning: " + text); };
+        if (asked.proof_preview) made.preview.color = color_;
+        made.separations.picture.color = color_;
+        made.separations.overprint = made.pdf.overprint;
+        return made;
+    }
+
+public:
+    // The press's profile, loaded before the plug-in runs.
+    void use_color(std::shared_ptr<const formats::ColorManagement> color) { color_ = std::move(color); }
+
+private:
     HostErr shut_down()
     {
         phase_ = JobPhase::shutdown;
@@ -440,6 +544,7 @@ private:
     bool refused_ = false; // the host refused a call that is not normal work
     simhost::SimHost host_;
     simhost::Filter* filter_ = nullptr;
+    std::shared_ptr<const formats::ColorManagement> color_;
 };
 
 } // namespace
@@ -453,7 +558,7 @@ namespace {
 JobOutput with_silent_defaults(JobOutput out)
 {
     const auto silent = [](const std::string&) {};
-    for (auto* report : {&out.alert, &out.error, &out.usage_error, &out.job, &out.note})
+    for (auto* report : {&out.alert, &out.error, &out.usage_error, &out.job, &out.note, &out.warning})
         if (!*report) *report = silent;
     return out;
 }
@@ -472,7 +577,15 @@ int run_plate_job(const Options& options, const JobOutput& given, const JobLever
         out.usage_error(clash + "; nothing was written");
         return 2;
     }
+    std::shared_ptr<const formats::ColorManagement> color;
+    try {
+        color = formats::ColorManagement::load(options.prepress.output_profile, options.prepress.intent);
+    } catch (const formats::FormatError& e) {
+        out.usage_error(std::string(e.what()) + "; nothing was written");
+        return 2;
+    }
     PlateJob job(options, out, levers);
+    job.use_color(std::move(color));
     const int status = job.run();
     if (levers.after_run) levers.after_run(job.host());
     return status;

@@ -15,7 +15,9 @@ namespace tessarion_cli {
 // has come (left empty: nothing is told; cli/progress_line.h shows it).
 struct JobOutput {
     std::function<void(const std::string&)> alert;
-    // "FILE:LINE: <path id=…>: what the plate prints otherwise or leaves out"
+    // "FILE:LINE: <path id=…>: what the plate prints otherwise or leaves out";
+    // also a plate written otherwise than asked, and why (plain PDF where
+    // PDF/X was only the default).
     std::function<void(const std::string&)> warning;
     std::function<void(const std::string&)> error;
     std::function<void(const std::string&)> usage_error;

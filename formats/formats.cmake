@@ -13,3 +13,6 @@ target_link_libraries(formats PUBLIC PkgConfig::LIBDEFLATE)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)
 target_link_libraries(formats PUBLIC PkgConfig::LIBPNG PkgConfig::LIBJPEG)
+# Little CMS converts RGB art into the press's CMYK through its profile.
+pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
+target_link_libraries(formats PUBLIC PkgConfig::LCMS2)

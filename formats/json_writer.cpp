@@ -75,6 +75,19 @@ public:
                 .end_object();
         json_.end_array();
         json_.key("warningsLeftOut").value(static_cast<long long>(report.warnings_left_out));
+        if (!report.separations.empty()) {
+            json_.key("separations").begin_array();
+            for (const auto& plate : report.separations)
+                json_.begin_object()
+                    .key("ink")
+                    .value(plate.ink)
+                    .key("file")
+                    .value(plate.file)
+                    .key("coverage")
+                    .value(plate.coverage)
+                    .end_object();
+            json_.end_array();
+        }
         json_.end_object();
     }
 
@@ -172,6 +185,7 @@ private:
         json_.key("strokeWidth").value(s.stroke.width);
         json_.key("clip").value(s.clip != 0);
         json_.key("evenOdd").value(s.even_odd != 0);
+        json_.key("overprintFill").value(s.fill.overprint != 0).key("overprintStroke").value(s.stroke.overprint != 0);
         json_.key("cap").value(s.stroke.cap).key("join").value(s.stroke.join);
         json_.key("dash").begin_array();
         for (int i = 0; i < std::min<int32_t>(s.stroke.dash.count, kHostMaxDashes); ++i) json_.value(s.stroke.dash.array[i]);

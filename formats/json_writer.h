@@ -31,6 +31,13 @@ struct PlateReport {
     };
     std::vector<Warning> warnings;
     std::size_t warnings_left_out = 0;
+    // The separation preview's plates, when it was written.
+    struct Separation {
+        std::string ink;
+        std::string file;
+        double coverage = 0; // percent of the plate's area at full ink
+    };
+    std::vector<Separation> separations;
 };
 
 void write_json(simhost::Document& document, const PlateReport& report, std::ostream& out);

@@ -13,6 +13,7 @@
 #include "formats/out/write_file.h"
 #include "formats/pdf/chunked_content.h"
 #include "formats/pdf/deflate.h"
+#include "formats/pdf/graphics_states.h"
 #include "formats/pdf/pdf_file.h"
 #include "formats/pdf/pdf_images.h"
 #include "formats/pdf/pdf_page.h"
@@ -34,6 +35,7 @@ namespace {
 struct GraphicsState {
     std::string fill, stroke; // the color-setting operators last written
     double fill_alpha = 1, stroke_alpha = 1;
+    Overprint overprint; // knocking out, as a page starts
     double width = 1;
     int cap = 0, join = 0;
     double miter = 10;
@@ -53,8 +55,9 @@ struct InkKey {
 
 class PdfPlateWriter : public PlateVisitor {
 public:
-    PdfPlateWriter(Document& document, std::ostream& out)
-        : doc_(document), file_(out), catalog_(file_.reserve()), pages_(file_.reserve()), page_(file_.reserve()),
+    PdfPlateWriter(Document& document, std::ostream& out, const PdfOptions& options)
+        : doc_(document), options_(options), file_(out, header_version(options.pdfx.level)), catalog_(file_.reserve()),
+          pages_(file_.reserve()), page_(file_.reserve()),
           content_(file_, file_.reserve()), font_(file_.reserve()), resources_(file_.reserve())
     {
     }
@@ -74,7 +77,7 @@ public:
             s += ' ';
         }
         s += "cm\n";
-        walk_plate(doc_, *this, PlateScope::printing);
+        walk_plate(doc_, *this, PlateScope::printing, options_.color.get());
         const std::vector<int>& chunks = content_.finish();
         std::string contents = ref(chunks.front());
         if (chunks.size() > 1) {
@@ -86,26 +89,33 @@ public:
         std::string color_spaces;
         for (const auto& [key, entry] : color_spaces_) color_spaces += entry.resource + " " + entry.array + " ";
         std::string media = "[0 0 " + number(page.width()) + " " + number(page.height()) + "]";
+        media += page_boxes(page.width(), page.height());
         if (page.user_unit != 1) media += " /UserUnit " + number(page.user_unit);
         file_.write_object(page_, "<< /Type /Page /Parent " + ref(pages_) + " /MediaBox " + media + " /Contents " +
                                       contents + " /Resources " + ref(resources_) + " >>");
         // One dictionary of resources for the page and every form on it.
-        std::string resources = "<< /ColorSpace << " + color_spaces + ">> /Font << /F1 " + ref(font_) + " >>";
+        std::string resources = "<< /ColorSpace << " + color_spaces + ">>";
+        if (!unembedded_fonts_.empty()) resources += " /Font << /F1 " + ref(font_) + " >>";
         if (!patterns_.empty()) resources += " /Pattern << " + patterns_ + ">>";
-        if (!graphics_states_.empty()) {
-            resources += " /ExtGState << ";
-            for (const auto& [key, resource] : graphics_states_) resources += resource + " " + key + " ";
-            resources += ">>";
-        }
+        std::string states = graphics_states_.dictionary();
+        for (const auto& [key, resource] : soft_mask_states_) states += " " + resource + " " + key;
+        if (!states.empty()) resources += " /ExtGState << " + states + " >>";
         const std::string xobject_entries = forms_written_ + images_.resources();
         if (!xobject_entries.empty()) resources += " /XObject << " + xobject_entries + ">>";
         file_.write_object(resources_, resources + " >>");
         file_.write_object(font_, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
         file_.write_object(pages_, "<< /Type /Pages /Kids [" + ref(page_) + "] /Count 1 >>");
         // UserUnit is PDF 1.6's: the catalog raises the header's version.
-        const std::string version = page.user_unit != 1 ? " /Version /1.6" : "";
-        file_.write_object(catalog_, "<< /Type /Catalog /Pages " + ref(pages_) + version + " >>");
-        file_.finish(catalog_);
+        const std::string version =
+            page.user_unit != 1 && header_version(options_.pdfx.level) < "1.6" ? " /Version /1.6" : "";
+        PageFacts facts{graphics_states_.transparency() || images_.soft_masks() || transparency_groups_,
+                        unembedded_fonts_, page.user_unit, options_.color.get()};
+        facts.device_rgb = images_.device_rgb();
+        const PdfxLevel claimed = claimed_level(options_.pdfx, facts, options_.warn);
+        const Identification identification = write_identification(file_, claimed, facts, options_.info);
+        file_.write_object(catalog_, "<< /Type /Catalog /Pages " + ref(pages_) + version +
+                                         identification.catalog_entries + " >>");
+        file_.finish(catalog_, identification.trailer_entries);
     }
 
     // A clipping group clips what it holds to its clip's outline, inside a
@@ -131,6 +141,7 @@ public:
         const bool fill = paint.fill.shows(), stroke = paint.stroke.shows();
         if (!fill && !stroke) return;
         if (path.opacity < 1) begin_form();
+        set_overprint(overprint_of(paint, options_.overprint));
         const bool even_odd = paint.style.even_odd != 0;
         if ((fill && masked(paint.fill)) || (stroke && masked(paint.stroke))) {
             // Stops of different opacities show through a soft mask each:
@@ -170,6 +181,7 @@ public:
     void text(const PlateText& text) override
     {
         if (text.opacity < 1) begin_form();
+        unembedded_fonts_ = {"Helvetica"};
         std::string& s = out();
         s += "BT\n";
         const HostMatrix& m = text.matrix;
@@ -180,6 +192,7 @@ public:
         s += "Tm\n";
         for (const auto& run : text.runs) {
             const bool fill = run.paint.fill.shows(), stroke = run.paint.stroke.shows();
+            set_overprint(overprint_of(run.paint, options_.overprint));
             if (fill) set_fill(run.paint.fill, text.art);
             if (stroke) set_stroke(run.paint, text.art);
             set_alpha(fill ? opacity_of(run.paint.fill) : state_.fill_alpha,
@@ -206,9 +219,11 @@ public:
         // An image is one paint: its opacity is the fill's alpha.
         const double opacity = placed.art.transparency.opacity;
         if (opacity < 1) {
-            const std::string key = "<< /Type /ExtGState /ca " + number(opacity) + " /CA " + number(opacity) + " >>";
-            auto [it, made] = graphics_states_.try_emplace(key, "/G" + std::to_string(graphics_states_.size() + 1));
-            s += it->second + " gs\n";
+            GraphicsStateEntries entries;
+            entries.fill_overprint = state_.overprint.fill;
+            entries.stroke_overprint = state_.overprint.stroke;
+            entries.fill_alpha = entries.stroke_alpha = opacity;
+            s += graphics_states_.resource(entries) + " gs\n";
         }
         const HostMatrix& m = placed.image.matrix;
         for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
@@ -329,8 +344,9 @@ private:
                                      ref(resources_),
                            deflate(content));
         const std::string key = "<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G " + ref(form) + " >> >>";
-        auto [it, made] = graphics_states_.try_emplace(key, "/G" + std::to_string(graphics_states_.size() + 1));
+        auto [it, made] = soft_mask_states_.try_emplace(key, "/SM" + std::to_string(soft_mask_states_.size() + 1));
         out() += it->second + " gs\n";
+        transparency_groups_ = true;
     }
 
     std::string frame_box() const
@@ -344,11 +360,28 @@ private:
     void set_alpha(double fill, double stroke)
     {
         if (fill == state_.fill_alpha && stroke == state_.stroke_alpha) return;
-        const std::string key = "<< /Type /ExtGState /ca " + number(fill) + " /CA " + number(stroke) + " >>";
-        auto [it, made] = graphics_states_.try_emplace(key, "/G" + std::to_string(graphics_states_.size() + 1));
-        out() += it->second + " gs\n";
-        state_.fill_alpha = fill;
-        state_.stroke_alpha = stroke;
+        set_graphics_state(state_.overprint, fill, stroke);
+    }
+
+    // Overprinting is a graphics state of its own (/op for fills, /OP for
+    // strokes, with overprint mode 1), which carries the opacities too.
+    void set_overprint(const Overprint& overprint)
+    {
+        if (overprint == state_.overprint) return;
+        set_graphics_state(overprint, state_.fill_alpha, state_.stroke_alpha);
+    }
+
+    void set_graphics_state(const Overprint& overprint, double fill_alpha, double stroke_alpha)
+    {
+        GraphicsStateEntries entries;
+        entries.fill_overprint = overprint.fill;
+        entries.stroke_overprint = overprint.stroke;
+        entries.fill_alpha = fill_alpha;
+        entries.stroke_alpha = stroke_alpha;
+        out() += graphics_states_.resource(entries) + " gs\n";
+        state_.overprint = overprint;
+        state_.fill_alpha = fill_alpha;
+        state_.stroke_alpha = stroke_alpha;
     }
 
     // What comes until end_form is a transparency group: drawn as one,
@@ -373,9 +406,12 @@ private:
                            deflate(content));
         const std::string resource = "/X" + std::to_string(++form_count_);
         forms_written_ += resource + " " + ref(object) + " ";
-        const std::string key = "<< /Type /ExtGState /ca " + number(opacity) + " /CA " + number(opacity) + " >>";
-        auto [it, made] = graphics_states_.try_emplace(key, "/G" + std::to_string(graphics_states_.size() + 1));
-        out() += "q " + it->second + " gs " + resource + " Do Q\n";
+        GraphicsStateEntries entries;
+        entries.fill_overprint = state_.overprint.fill;
+        entries.stroke_overprint = state_.overprint.stroke;
+        entries.fill_alpha = entries.stroke_alpha = opacity;
+        out() += "q " + graphics_states_.resource(entries) + " gs " + resource + " Do Q\n";
+        transparency_groups_ = true;
     }
 
     // Where content goes: the innermost open form, else the page.
@@ -478,6 +514,7 @@ private:
     }
 
     Document& doc_;
+    const PdfOptions& options_;
     PdfFile file_;
     // Numbered in the order the file has always had: the first chunk of
     // the content is object 4.
@@ -489,11 +526,15 @@ private:
     HostMatrix page_space_{1, 0, 0, 1, 0, 0}; // the plate's coordinates to the page's default space
     std::vector<std::string> forms_;           // the content of each open transparency group
     std::string patterns_, forms_written_;     // resource entries
-    std::map<std::string, std::string> graphics_states_; // dictionary -> resource name
+    GraphicsStates graphics_states_;
+    std::map<std::string, std::string> soft_mask_states_; // dictionary -> resource name
+    bool transparency_groups_ = false;                    // a group or a soft mask was made
+    // The fonts the page's text is set in that the file does not embed.
+    std::vector<std::string> unembedded_fonts_;
     int pattern_count_ = 0, form_count_ = 0;
     std::array<std::pair<InkKey, std::string>, 8> recent_inks_{};
     std::size_t next_recent_ink_ = 0;
-    PdfImages images_{file_};
+    PdfImages images_{file_, options_.color.get()};
     GraphicsState state_;
     std::vector<GraphicsState> saved_;
     std::map<std::string, ColorSpace> color_spaces_;
@@ -501,14 +542,17 @@ private:
 
 } // namespace
 
-void write_pdf(Document& document, const HostRect& frame, std::ostream& out)
+void write_pdf(Document& document, const HostRect& frame, std::ostream& out, const PdfOptions& options)
 {
-    PdfPlateWriter(document, out).write(pdf_page(document, frame));
+    PdfPlateWriter(document, out, options).write(pdf_page(document, frame));
 }
 
-void write_pdf(Document& document, std::ostream& out) { write_pdf(document, plate_frame(document), out); }
+void write_pdf(Document& document, std::ostream& out, const PdfOptions& options)
+{
+    write_pdf(document, plate_frame(document), out, options);
+}
 
-void write_pdf_file(Document& document, const std::filesystem::path& file)
+void write_pdf_file(Document& document, const std::filesystem::path& file, const PdfOptions& options)
 {
     // Chosen before the file is touched: a plate no page holds leaves it as it was.
     PdfPage page;
@@ -517,7 +561,7 @@ void write_pdf_file(Document& document, const std::filesystem::path& file)
     } catch (const FormatError& e) {
         throw FormatError(file.string() + ": " + e.what());
     }
-    write_file(file, [&](std::ostream& out) { PdfPlateWriter(document, out).write(page); });
+    write_file(file, [&](std::ostream& out) { PdfPlateWriter(document, out, options).write(page); });
 }
 
 } // namespace formats

@@ -1,9 +1,6 @@
 #include "formats/png_writer.h"
 
-#include <cairo-ft.h>
 #include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +11,7 @@
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
+#include "formats/out/preview_font.h"
 #include "formats/out/text_access.h"
 #include "formats/out/write_file.h"
 
@@ -31,57 +29,12 @@ struct ContextDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
 
-// The font the host measures text with, loaded from its file, so the
-// preview sets text with the widths the plate's Helvetica has (and without
-// a font search through fontconfig).
-//
-// cairo keeps a font face in its caches after the writer lets it go, and
-// finds it again by the FreeType face's address: a face closed while cairo
-// still holds it, and another opened at the same address for the next
-// plate, would set that plate's text at the old face's size.  So the face
-// is closed only when cairo drops it, and the FreeType library it comes
-// from stays open for the process.
-class PreviewFont {
-public:
-    PreviewFont()
-    {
-        static const FT_Library library = open_library();
-        const char* file = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
-        FT_Face face = nullptr;
-        if (!library || FT_New_Face(library, file, 0, &face) != 0) return;
-        font_ = cairo_ft_font_face_create_for_ft_face(face, 0);
-        static const cairo_user_data_key_t owned_face{};
-        const auto close = [](void* owned) { FT_Done_Face(static_cast<FT_Face>(owned)); };
-        if (cairo_font_face_set_user_data(font_, &owned_face, face, close) != CAIRO_STATUS_SUCCESS) {
-            cairo_font_face_destroy(font_);
-            FT_Done_Face(face);
-            font_ = nullptr;
-        }
-    }
-    ~PreviewFont()
-    {
-        if (font_) cairo_font_face_destroy(font_);
-    }
-    PreviewFont(const PreviewFont&) = delete;
-    PreviewFont& operator=(const PreviewFont&) = delete;
-
-    // Null when the font file is missing: the text is then set in cairo's
-    // own sans serif.
-    cairo_font_face_t* face() const { return font_; }
-
-private:
-    static FT_Library open_library()
-    {
-        FT_Library library = nullptr;
-        return FT_Init_FreeType(&library) == 0 ? library : nullptr;
-    }
-
-    cairo_font_face_t* font_ = nullptr;
-};
-
 class PngRenderer : public PlateVisitor {
 public:
-    PngRenderer(cairo_t* cr, const PreviewFont& font) : cr_(cr), font_(font) {}
+    PngRenderer(cairo_t* cr, const PreviewFont& font, const ColorManagement* managed)
+        : cr_(cr), font_(font), managed_(managed)
+    {
+    }
 
     // A clipping group clips what it holds to its clip's outline, inside a
     // saved state.
@@ -126,8 +79,7 @@ public:
         cairo_transform(cr_, &matrix);
         // Text space has v upward and glyphs are drawn y down: flip them.
         cairo_scale(cr_, 1, -1);
-        if (font_.face()) cairo_set_font_face(cr_, font_.face());
-        else cairo_select_font_face(cr_, "Nimbus Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        font_.use(cr_);
         cairo_move_to(cr_, 0, 0);
         for (const auto& run : text.runs) {
             cairo_set_font_size(cr_, run.size);
@@ -199,7 +151,7 @@ private:
     {
         if (!paint.shows()) return false;
         if (paint.is_gradient()) return set_gradient(paint);
-        const Rgb rgb = rgb_of(paint.ink);
+        const Rgb rgb = rgb_of(paint.ink, managed_);
         if (paint.opacity < 1) cairo_set_source_rgba(cr_, rgb.r, rgb.g, rgb.b, paint.opacity);
         else cairo_set_source_rgb(cr_, rgb.r, rgb.g, rgb.b);
         return true;
@@ -221,7 +173,7 @@ private:
                                                   g.origin.v + g.length * std::sin(angle));
         }
         for (std::size_t i = 0; i < gradient.stops.size(); ++i) {
-            const Rgb rgb = rgb_of(paint.gradient->stop_inks[i]);
+            const Rgb rgb = rgb_of(paint.gradient->stop_inks[i], managed_);
             cairo_pattern_add_color_stop_rgba(pattern, gradient.stops[i].ramp, rgb.r, rgb.g, rgb.b,
                                               gradient.stops[i].opacity * paint.opacity);
         }
@@ -253,6 +205,7 @@ private:
 
     cairo_t* cr_;
     const PreviewFont& font_;
+    const ColorManagement* managed_;
 };
 
 } // namespace
@@ -292,8 +245,8 @@ void write_png(Document& document, const HostRect& frame, std::ostream& out, con
     {
         // The font outlives the context that set text in it.
         PreviewFont font;
-        PngRenderer renderer(cr.get(), font);
-        walk_plate(document, renderer, PlateScope::printing);
+        PngRenderer renderer(cr.get(), font, options.color.get());
+        walk_plate(document, renderer, PlateScope::printing, options.color.get());
         cr.reset();
     }
     cairo_surface_flush(surface.get());

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
+
+#include "formats/out/color_management.h"
 
 #include "host/types.h"
 
@@ -14,6 +17,10 @@ namespace formats {
 struct PngOptions {
     double pixels_per_point = 1;   // 72 dpi
     int longest_side = 6000;       // a larger plate is drawn smaller
+    // RGB art through the press's profile into CMYK, and every ink back to
+    // the screen through it, so the preview shows the proof; without it
+    // the plain rules (formats/out/ink.h).
+    std::shared_ptr<const ColorManagement> color;
 };
 
 // The preview of the plate within frame (formats/out/plate_frame.h).

@@ -1,11 +1,13 @@
 #include "formats/svg_reader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "formats/format_error.h"
 #include "formats/svg_in/affine.h"
 #include "formats/svg_in/art_builder.h"
+#include "formats/svg_in/compressed_file.h"
 #include "formats/svg_in/document_range.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/element_reader.h"
@@ -14,10 +16,12 @@
 #include "formats/svg_in/layers.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/paint_servers.h"
+#include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/ruler_units.h"
 #include "formats/svg_in/style_cascade.h"
 #include "formats/svg_in/swatch_table.h"
+#include "formats/svg_in/unprinted_elements.h"
 #include "formats/svg_in/viewport.h"
 #include "formats/svg_in/xml_tree.h"
 
@@ -40,7 +44,10 @@ Affine set_page(simhost::Document& document, xmlNode* root, const RootViewport& 
 void read_root_children(xmlNode* root, const Style& style, const Affine& ctm, LayerReader& layers)
 {
     for (xmlNode* child = root->children; child; child = child->next) {
-        if (!is_svg_element(child)) continue;
+        if (!is_svg_element(child)) {
+            warn_if_included(child);
+            continue;
+        }
         if (is_layer(child))
             layers.read_layer(child, style, ctm);
         else
@@ -67,14 +74,19 @@ LabelFile read_label(xmlNode* root, const std::string& source, const SvgReadOpti
     PaintServers paints(index, cascade, document, swatches);
     paints.add_swatches();
 
-    const Style style = cascade.style_of(root, Style{});
     const RootViewport viewport = root_viewport(root);
+    Style initial;
+    initial.basis.root_width = viewport.width_px;
+    initial.basis.root_height = viewport.height_px;
+    initial.basis.set_viewport(viewport.user.width, viewport.user.height);
+    Style style = cascade.style_of(root, initial);
+    style.basis.root_font_size = style.font_size;
     const Affine ctm = set_page(document, root, viewport);
     read_ruler_units(document, root, index.namedview(), options.ruler_units);
 
     ArtBuilder art(file);
     ImageLinks images(options.image_folder);
-    ElementReader elements(index, cascade, paints, art, viewport.user, images);
+    ElementReader elements(index, cascade, paints, art, viewport.user, images, options.languages);
     LayerReader layers(document, cascade, elements);
     read_root_children(root, style, ctm, layers);
     layers.choose_current_layer(index.namedview());
@@ -117,6 +129,7 @@ LabelFile read_svg_file(const std::filesystem::path& file, const SvgReadOptions&
         throw FormatError(file.string() + ": cannot read the file: " + e.code().message());
     }
     if (in.bad()) throw FormatError(file.string() + ": cannot read the file");
+    if (is_gzip(text)) text = gunzip(text, file.string(), std::min(options.memory_budget, kMaxUncompressed));
     SvgReadOptions with_folder = options;
     if (!with_folder.image_folder) with_folder.image_folder = file.parent_path().empty() ? "." : file.parent_path();
     return read_svg(text, file.string(), with_folder);

@@ -24,6 +24,9 @@ struct SvgReadOptions {
     // Where linked images may be read from: read_svg_file takes the label's
     // folder; without one, links are not followed.
     std::optional<std::filesystem::path> image_folder;
+    // The languages a switch's systemLanguage is tested against, most
+    // wanted first (BCP 47 tags: "en", "de-CH").
+    std::vector<std::string> languages = {"en"};
 };
 
 // What the reader read otherwise than the file draws it, or left out.

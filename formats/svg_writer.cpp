@@ -286,6 +286,11 @@ private:
         paint_attributes("fill", paint.fill, style.fill.color, fill_gradient);
         if (style.even_odd) attr("fill-rule", "evenodd");
         paint_attributes("stroke", paint.stroke, style.stroke.color, stroke_gradient);
+        // Which paints print over the inks below, as the reader takes it back.
+        if (style.fill.overprint || style.stroke.overprint)
+            attr("tessarion:overprint", style.fill.overprint && style.stroke.overprint ? "both"
+                                        : style.fill.overprint                       ? "fill"
+                                                                                      : "stroke");
         if (!paint.stroke.painted) return;
         attr("stroke-width", pdf::number(style.stroke.width));
         static const char* caps[] = {"butt", "round", "square"};

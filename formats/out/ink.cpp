@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "formats/out/color_management.h"
+
 namespace formats {
 
-Ink ink_of(const simhost::Document& document, const HostColor& color)
+Ink ink_of(const simhost::Document& document, const HostColor& color, const ColorManagement* managed)
 {
     Ink ink;
     switch (color.kind) {
@@ -20,8 +22,12 @@ Ink ink_of(const simhost::Document& document, const HostColor& color)
         break;
     case kHostThreeColor: {
         const double r = color.c.three.red, g = color.c.three.green, b = color.c.three.blue;
-        const double k = 1 - std::max({r, g, b});
         ink.kind = Ink::Kind::Process;
+        if (managed) {
+            ink.cmyk = managed->cmyk_of_rgb(r, g, b);
+            break;
+        }
+        const double k = 1 - std::max({r, g, b});
         ink.cmyk = k >= 1 ? HostFourComponents{0, 0, 0, 1}
                           : HostFourComponents{static_cast<HostReal>((1 - r - k) / (1 - k)),
                                                static_cast<HostReal>((1 - g - k) / (1 - k)),
@@ -47,8 +53,17 @@ Ink ink_of(const simhost::Document& document, const HostColor& color)
     return ink;
 }
 
-Rgb rgb_of(const Ink& ink)
+Rgb rgb_of(const Ink& ink, const ColorManagement* managed)
 {
+    if (managed && ink.kind != Ink::Kind::None) {
+        HostFourComponents c = ink.kind == Ink::Kind::Registration ? HostFourComponents{1, 1, 1, 1} : ink.cmyk;
+        if (ink.kind != Ink::Kind::Process) {
+            const auto t = static_cast<HostReal>(ink.tint);
+            c = {c.cyan * t, c.magenta * t, c.yellow * t, c.black * t};
+        }
+        const auto rgb = managed->rgb_of_cmyk(c);
+        return {rgb[0], rgb[1], rgb[2]};
+    }
     auto from_cmyk = [](double c, double m, double y, double k) {
         return Rgb{(1 - c) * (1 - k), (1 - m) * (1 - k), (1 - y) * (1 - k)};
     };

@@ -10,6 +10,8 @@
 
 namespace formats {
 
+class ColorManagement;
+
 struct Rgb {
     double r = 0, g = 0, b = 0;
 };
@@ -22,9 +24,13 @@ struct Ink {
     uint32_t custom_id = 0;    // Spot
 };
 
-Ink ink_of(const simhost::Document& document, const HostColor& color);
-// The screen color: CMYK by the plain (1 - c)(1 - k) rule; registration black.
-Rgb rgb_of(const Ink& ink);
+// RGB through the output profile when managed is given, else by the plain
+// rule k = 1 - max, c = (1 - r - k) / (1 - k); gray on the black ink alone.
+Ink ink_of(const simhost::Document& document, const HostColor& color, const ColorManagement* managed = nullptr);
+// The screen color: CMYK (a spot by its alternate) through the output
+// profile when managed is given, else by the plain (1 - c)(1 - k) rule with
+// registration black.
+Rgb rgb_of(const Ink& ink, const ColorManagement* managed = nullptr);
 // #rrggbb.
 std::string hex_of(const Rgb& rgb);
 

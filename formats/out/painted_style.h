@@ -37,9 +37,11 @@ struct PaintedStyle {
     Paint fill, stroke;
 };
 
-PaintedStyle painted_style(const simhost::Document& document, const HostPathStyle& style);
+// RGB converted through managed when it is given (formats/out/ink.h).
+PaintedStyle painted_style(const simhost::Document& document, const HostPathStyle& style,
+                           const ColorManagement* managed = nullptr);
 // As painted_style, the fill and stroke at the opacities of transparency.
 PaintedStyle painted_style(const simhost::Document& document, const HostPathStyle& style,
-                           const simhost::Transparency& transparency);
+                           const simhost::Transparency& transparency, const ColorManagement* managed = nullptr);
 
 } // namespace formats

@@ -43,8 +43,9 @@ bool invisible(const Art& art) { return art.transparency.opacity <= 0; }
 
 class PlateWalk {
 public:
-    PlateWalk(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope)
-        : doc_(document), visitor_(visitor), scope_(scope)
+    PlateWalk(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope,
+              const ColorManagement* managed)
+        : doc_(document), visitor_(visitor), scope_(scope), managed_(managed)
     {
     }
 
@@ -88,7 +89,7 @@ private:
 
     void path(const Art& art)
     {
-        PlatePath path{art, Outline(art), painted_style(doc_, style_of(art), art.transparency)};
+        PlatePath path{art, Outline(art), painted_style(doc_, style_of(art), art.transparency, managed_)};
         path.opacity = fold_opacity(art.transparency.opacity, path.paint);
         visitor_.path(path);
     }
@@ -111,7 +112,8 @@ private:
         text.runs.reserve(view.runs.size());
         bool fill = false, stroke = false;
         for (auto& run : view.runs) {
-            text.runs.push_back({std::move(run.characters), run.size, painted_style(doc_, run.style, art.transparency)});
+            text.runs.push_back(
+                {std::move(run.characters), run.size, painted_style(doc_, run.style, art.transparency, managed_)});
             fill = fill || text.runs.back().paint.fill.shows();
             stroke = stroke || text.runs.back().paint.stroke.shows();
         }
@@ -128,13 +130,15 @@ private:
     const simhost::Document& doc_;
     PlateVisitor& visitor_;
     PlateScope scope_;
+    const ColorManagement* managed_;
 };
 
 } // namespace
 
-void walk_plate(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope)
+void walk_plate(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope,
+                const ColorManagement* managed)
 {
-    PlateWalk(document, visitor, scope).layers();
+    PlateWalk(document, visitor, scope, managed).layers();
 }
 
 } // namespace formats

@@ -14,6 +14,8 @@ enum class PlateScope {
     everything, // every layer and object; the writer marks what is hidden
 };
 
-void walk_plate(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope);
+// RGB art's ink converted through managed when it is given (formats/out/ink.h).
+void walk_plate(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope,
+                const ColorManagement* managed = nullptr);
 
 } // namespace formats

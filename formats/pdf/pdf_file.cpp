@@ -5,10 +5,10 @@
 
 namespace formats::pdf {
 
-PdfFile::PdfFile(std::ostream& out) : out_(out)
+PdfFile::PdfFile(std::ostream& out, const std::string& version) : out_(out)
 {
     // The binary comment tells transfer programs the file is not text.
-    put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+    put("%PDF-" + version + "\n%\xE2\xE3\xCF\xD3\n");
 }
 
 void PdfFile::put(std::string_view text)
@@ -54,7 +54,7 @@ void PdfFile::write_encoded_stream(int number, const std::string& entries, std::
     put("\nendstream\nendobj\n");
 }
 
-void PdfFile::finish(int catalog)
+void PdfFile::finish(int catalog, const std::string& trailer_entries)
 {
     const std::uint64_t xref = offset_;
     put("xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n");
@@ -65,7 +65,7 @@ void PdfFile::finish(int catalog)
         put(line);
     }
     put("trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " + std::to_string(catalog) +
-        " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n");
+        " 0 R" + trailer_entries + " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n");
 }
 
 } // namespace formats::pdf

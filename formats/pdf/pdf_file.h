@@ -13,7 +13,8 @@ namespace formats::pdf {
 
 class PdfFile {
 public:
-    explicit PdfFile(std::ostream& out);
+    // version: the header's, "1.4" unless a standard asks for another.
+    explicit PdfFile(std::ostream& out, const std::string& version = "1.4");
 
     // A number for an object to be written later.
     int reserve();
@@ -23,10 +24,14 @@ public:
     // and Filter) and data already compressed with Flate.
     void write_stream(int number, const std::string& dictionary_entries, std::string_view deflated);
     // Writes a stream object whose entries name its own filter (a JPEG's
-    // DCTDecode), with its data as it is.
+    // DCTDecode), or none (metadata, which must stay readable), with its
+    // data as it is.
     void write_encoded_stream(int number, const std::string& dictionary_entries, std::string_view data);
-    // The cross-reference table and the trailer naming the catalog.
-    void finish(int catalog);
+    // The cross-reference table and the trailer naming the catalog, with
+    // further trailer entries (/Info, /ID).
+    void finish(int catalog, const std::string& trailer_entries = "");
+    // The bytes written so far.
+    std::uint64_t size() const { return offset_; }
 
 private:
     void put(std::string_view text);

@@ -1,5 +1,7 @@
 #include "formats/pdf/pdf_images.h"
 
+#include "formats/out/color_management.h"
+
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -58,6 +60,25 @@ const std::string& PdfImages::use(const PlacedImage& image)
 {
     if (auto found = index_.find(&image); found != index_.end()) return written_[found->second].resource;
     const int object = file_.reserve();
+    if (managed_ && image.colors == PlacedImage::Colors::rgb) {
+        // The press's CMYK through its profile; a JPEG's samples too, which
+        // then are no longer the file's own bytes.
+        const std::vector<uint8_t> rgb = channels(image, 0, 3);
+        std::vector<uint8_t> cmyk(rgb.size() / 3 * 4);
+        managed_->cmyk_pixels_of_rgb(rgb.data(), cmyk.data(), rgb.size() / 3);
+        std::string entries = image_entries(image, "/DeviceCMYK");
+        if (image.has_alpha) {
+            const int mask = file_.reserve();
+            file_.write_stream(mask, image_entries(image, "/DeviceGray"), deflated(channels(image, 3, 1)));
+            entries += " /SMask " + std::to_string(mask) + " 0 R";
+            soft_masks_ = true;
+        }
+        file_.write_stream(object, entries, deflated(cmyk));
+        index_.emplace(&image, written_.size());
+        written_.push_back({"/Im" + std::to_string(written_.size() + 1), object});
+        return written_.back().resource;
+    }
+    if (image.colors == PlacedImage::Colors::rgb) device_rgb_ = true;
     std::string entries = image_entries(image, color_space(image));
     if (image.encoding == PlacedImage::Encoding::jpeg) {
         if (image.inverted_cmyk) entries += " /Decode [1 0 1 0 1 0 1 0]";
@@ -68,6 +89,7 @@ const std::string& PdfImages::use(const PlacedImage& image)
             file_.write_stream(mask, image_entries(image, "/DeviceGray"),
                                deflated(channels(image, image.color_samples(), 1)));
             entries += " /SMask " + std::to_string(mask) + " 0 R";
+            soft_masks_ = true;
         }
         file_.write_stream(object, entries, deflated(channels(image, 0, image.color_samples())));
     }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "formats/svg_in/art_elements.h"
+#include "formats/svg_in/conditions.h"
 #include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/xml_tree.h"
 
@@ -34,11 +35,7 @@ std::size_t ArtForecast::objects(xmlNode* element, int use_depth)
     } else if (name == "g" || name == "a" || name == "svg") {
         count = sum(1, children(element, use_depth));
     } else if (name == "switch") {
-        for (xmlNode* child = element->children; child; child = child->next)
-            if (is_svg_element(child)) {
-                count = sum(1, objects(child, use_depth));
-                break;
-            }
+        if (xmlNode* child = switch_choice(element, languages_)) count = sum(1, objects(child, use_depth));
     }
     counted_[element] = count;
     return count;

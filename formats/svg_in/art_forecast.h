@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 #include <unordered_map>
 
 #include <libxml/tree.h>
@@ -19,11 +21,17 @@ namespace formats::svg {
 
 class ArtForecast {
 public:
-    // Counts stop at cap: past it, the file is refused anyway.
-    ArtForecast(const FileIndex& index, std::size_t cap) : index_(index), cap_(cap) {}
+    // Counts stop at cap: past it, the file is refused anyway.  languages:
+    // the reader's, which choose a switch's child.
+    ArtForecast(const FileIndex& index, std::size_t cap, const std::vector<std::string>& languages)
+        : index_(index), cap_(cap), languages_(languages)
+    {
+    }
 
     // The objects reading element makes, at most the cap.
     std::size_t objects(xmlNode* element) { return objects(element, 0); }
+    // The objects reading element's children makes (a marker's content).
+    std::size_t contents(xmlNode* element) { return children(element, 0); }
 
 private:
     std::size_t objects(xmlNode* element, int use_depth);
@@ -32,6 +40,7 @@ private:
 
     const FileIndex& index_;
     std::size_t cap_;
+    const std::vector<std::string>& languages_;
     // Counted elements; an element being counted holds 0, so a use that
     // refers to what holds it adds nothing (the reader refuses it).
     std::unordered_map<const xmlNode*, std::size_t> counted_;

@@ -16,5 +16,8 @@ double length_attribute(xmlNode* node, const char* name, const Style& style, dou
 
 // The element's user space: its transform attribute, then ctm.
 Affine own_transform(xmlNode* node, const Affine& ctm);
+// As above, but a transform property from CSS (style) wins over the
+// attribute, and either turns about the transform-origin.
+Affine own_transform(xmlNode* node, const Style& style, const Affine& ctm);
 
 } // namespace formats::svg

@@ -8,6 +8,7 @@
 
 #include "formats/svg_in/art_elements.h"
 #include "formats/svg_in/attribute_values.h"
+#include "formats/svg_in/conditions.h"
 #include "formats/svg_in/document_range.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/host_path_style.h"
@@ -20,6 +21,8 @@
 #include "formats/svg_in/shapes.h"
 #include "formats/svg_in/text_element.h"
 #include "formats/svg_in/transparency.h"
+#include "formats/svg_in/unprinted_elements.h"
+#include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/placed_data.h"
 
@@ -73,9 +76,14 @@ void ElementReader::read_element(xmlNode* node, const Style& parent, const Affin
                                  simhost::Art& container, int use_depth)
 {
     const std::string_view name = local_name(node);
-    if (makes_no_art(name)) return;
+    if (makes_no_art(name)) {
+        if (name == "foreignObject") warn_unprinted(node);
+        return;
+    }
+    if (!conditions_hold(node, languages_)) return;
     const Style style = cascade_.style_of(node, parent);
-    const Affine ctm = own_transform(node, parent_ctm);
+    warn_unprinted_effects(node, style);
+    const Affine ctm = own_transform(node, style, parent_ctm);
     simhost::Art* clip_group = has_clip_path(style) ? &clipping_group(container, node) : nullptr;
     const Element element{node, style, ctm, container, clip_group, use_depth};
     const bool clip_applies = (this->*reader_for(name))(element);
@@ -87,6 +95,7 @@ void ElementReader::read_children(xmlNode* node, const Style& style, const Affin
 {
     for (xmlNode* child = node->children; child; child = child->next)
         if (is_svg_element(child)) read_element(child, style, ctm, container, use_depth);
+        else warn_if_included(child);
 }
 
 simhost::Art& ElementReader::clipping_group(simhost::Art& container, xmlNode* node)
@@ -113,24 +122,56 @@ bool ElementReader::read_group(const Element& element)
     return true;
 }
 
-// The first child alone: no condition of a switch is tested.
+// The first child whose conditions hold, alone.
 bool ElementReader::read_switch(const Element& element)
 {
     simhost::Art& group = own_group(element);
-    for (xmlNode* child = element.node->children; child; child = child->next)
-        if (is_svg_element(child)) {
-            read_element(child, element.style, element.ctm, group, element.use_depth);
-            break;
-        }
+    if (xmlNode* child = switch_choice(element.node, languages_))
+        read_element(child, element.style, element.ctm, group, element.use_depth);
     return true;
 }
 
 bool ElementReader::read_nested_svg(const Element& element)
 {
     simhost::Art& group = own_group(element);
-    const Affine inner = nested_svg_space(element.node, element.style, viewport_, element.ctm);
-    read_children(element.node, element.style, inner, group, element.use_depth);
+    ViewportSize size;
+    if (use_size_for_ == element.node) size = std::exchange(use_size_, {});
+    use_size_for_ = nullptr;
+    const ViewportBox box = nested_svg_viewport(element.node, element.style, viewport_, size);
+    read_viewport_content(element.node, element.style, element.ctm, box, group, element.clip_group != nullptr,
+                          element.use_depth);
     return true;
+}
+
+// The children of holder (a nested svg or a symbol) in its viewport, whose
+// rectangle is in space: clipped to it unless its overflow is visible, their
+// percentages against it.
+void ElementReader::read_viewport_content(xmlNode* holder, const Style& style, const Affine& space,
+                                          const ViewportBox& box, simhost::Art& group, bool in_clip_group,
+                                          int use_depth)
+{
+    if (!box.shows()) return;
+    const bool clip = !style.overflow_visible.value_or(false);
+    simhost::Art* content = &group;
+    if (clip) {
+        // A clip path of the element's own already clips group.
+        if (in_clip_group) content = &clipping_group(group, holder);
+        else group.clipped = true;
+    }
+    Style inner = style;
+    inner.basis.set_viewport(box.content.width, box.content.height);
+    const Viewport outer = std::exchange(viewport_, box.content);
+    read_children(holder, inner, space.after(box.inner), *content, use_depth);
+    viewport_ = outer;
+    if (clip) add_viewport_clip(holder, box, space, *content);
+}
+
+void ElementReader::add_viewport_clip(xmlNode* node, const ViewportBox& box, const Affine& space, simhost::Art& group)
+{
+    HostPathStyle style = simhost::blank_path_style();
+    style.clip = true;
+    std::vector<Outline> rect{rect_outline(box.x, box.y, box.width, box.height, -1, -1)};
+    art_.make_outlines(std::move(rect), space, style, group, node);
 }
 
 bool ElementReader::read_use(const Element& element)
@@ -154,16 +195,27 @@ bool ElementReader::read_use(const Element& element)
                                                           length_attribute(node, "y", style, viewport_.height)));
     if (is_svg_element(ref, "symbol")) {
         const Style symbol_style = cascade_.style_of(ref, style);
-        read_children(ref, symbol_style, at.after(symbol_map(node, ref, style, viewport_)), group,
-                      element.use_depth + 1);
+        read_viewport_content(ref, symbol_style, at, symbol_viewport(node, ref, style, viewport_), group,
+                              element.clip_group != nullptr, element.use_depth + 1);
     } else {
+        // A use's width and height size the svg it shows.
+        if (is_svg_element(ref, "svg")) {
+            use_size_ = {};
+            if (auto w = attribute(node, "width"); w && !trim(*w).empty())
+                use_size_.width = length_attribute(node, "width", style, viewport_.width);
+            if (auto h = attribute(node, "height"); h && !trim(*h).empty())
+                use_size_.height = length_attribute(node, "height", style, viewport_.height);
+            use_size_for_ = ref;
+        }
         read_element(ref, style, at, group, element.use_depth + 1);
+        use_size_for_ = nullptr;
     }
     return true;
 }
 
 bool ElementReader::read_text(const Element& element)
 {
+    warn_unprinted_paint(element.node, element.style, index_);
     for (const PaintValue* paint : {&element.style.fill, &element.style.stroke})
         if (paints_.is_blend(*paint))
             warn(element.node, "text painted with the gradient #" + paint->id + " prints in its first stop's color");
@@ -250,14 +302,21 @@ bool ElementReader::read_shape(const Element& element)
     std::vector<Outline> outlines;
     if (!shape_outlines(element.node, element.style, viewport_, outlines)) {
         // An element this reader does not draw (a foreign one).
+        warn_unprinted(element.node);
         if (element.clip_group) art_.document().dispose(*element.clip_group);
         return false;
     }
+    warn_unprinted_paint(element.node, element.style, index_);
     const HostPathStyle style = painted_style(element, outlines);
-    if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, element.target(), element.node)) {
+    // A shape with markers is a group: the shape, then its markers.
+    const bool marked = has_markers(element.node, element.style);
+    const std::vector<MarkerVertex> vertices = marked ? marker_vertices(outlines) : std::vector<MarkerVertex>{};
+    simhost::Art& target = marked ? art_.make(kHostGroupArt, element.target(), element.node) : element.target();
+    if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, target, element.node)) {
         art_.name(*art, element.node, element.style);
         art->transparency = transparency_of(element.style);
     }
+    if (marked) draw_markers({element.node, element.style, element.ctm, element.use_depth}, vertices, target);
     return true;
 }
 

@@ -4,8 +4,11 @@
 // clipping group: what it draws, then the clip on top.
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include <libxml/tree.h>
 
@@ -15,6 +18,8 @@
 #include "formats/svg_in/clip_paths.h"
 #include "formats/svg_in/file_index.h"
 #include "formats/svg_in/image_links.h"
+#include "formats/svg_in/marker_vertices.h"
+#include "formats/svg_in/outline.h"
 #include "formats/svg_in/paint_servers.h"
 #include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/style.h"
@@ -26,10 +31,11 @@ namespace formats::svg {
 
 class ElementReader {
 public:
+    // languages: the reader's, which systemLanguage is tested against.
     ElementReader(const FileIndex& index, const StyleCascade& cascade, PaintServers& paints, ArtBuilder& art,
-                  const Viewport& viewport, ImageLinks& images)
-        : index_(index), cascade_(cascade), paints_(paints), art_(art), viewport_(viewport), images_(images),
-          clips_(index, cascade, art, viewport), forecast_(index, kMaxArt + 1)
+                  const Viewport& viewport, ImageLinks& images, const std::vector<std::string>& languages)
+        : index_(index), cascade_(cascade), paints_(paints), art_(art), languages_(languages), viewport_(viewport),
+          images_(images), clips_(index, cascade, art, viewport_), forecast_(index, kMaxArt + 1, languages)
     {
     }
 
@@ -60,17 +66,44 @@ private:
     HostPathStyle painted_style(const Element& element, const std::vector<Outline>& outlines);
 
     simhost::Art& own_group(const Element& element);
+    void read_viewport_content(xmlNode* holder, const Style& style, const Affine& space, const ViewportBox& box,
+                               simhost::Art& group, bool in_clip_group, int use_depth);
+    void add_viewport_clip(xmlNode* node, const ViewportBox& box, const Affine& space, simhost::Art& group);
+
+    // Markers (element_markers.cpp).
+    // The marked shape: its element, computed style, user space, use depth.
+    struct Marked {
+        xmlNode* node;
+        const Style& style;
+        const Affine& ctm;
+        int use_depth;
+    };
+    static bool has_markers(xmlNode* node, const Style& style);
+    void draw_markers(const Marked& shape, const std::vector<MarkerVertex>& vertices, simhost::Art& group);
+    void draw_marker(const Marked& shape, xmlNode* marker, const MarkerVertex& vertex, bool at_start,
+                     simhost::Art& group);
+    const Style& marker_style(xmlNode* marker, const Style& any);
     simhost::Art& clipping_group(simhost::Art& container, xmlNode* node);
 
     const FileIndex& index_;
     const StyleCascade& cascade_;
     PaintServers& paints_;
     ArtBuilder& art_;
-    const Viewport& viewport_;
+    const std::vector<std::string>& languages_;
+    // The nearest viewport: the root's, or that of the nested svg or the
+    // symbol being read.  The clips see it too.
+    Viewport viewport_;
     ImageLinks& images_;
     std::unordered_set<const simhost::PlacedImage*> held_images_; // counted against the budget
+    // The size a use gives the svg it shows, for that svg alone.
+    ViewportSize use_size_;
+    xmlNode* use_size_for_ = nullptr;
     ClipPaths clips_;
     ArtForecast forecast_;
+    // A marker's own style, where it stands in the file, by marker.
+    std::unordered_map<const xmlNode*, Style> marker_styles_;
+    // The markers being drawn: one drawn inside itself is drawn no deeper.
+    std::vector<const xmlNode*> markers_drawing_;
 };
 
 } // namespace formats::svg

@@ -1,5 +1,7 @@
 #include "formats/svg_in/file_index.h"
 
+#include "formats/svg_in/read_warnings.h"
+#include "formats/svg_in/unprinted_elements.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 
@@ -32,7 +34,26 @@ FileIndex::FileIndex(xmlNode* root) : elements_(elements_in_order(root))
     for (xmlNode* node : elements_)
         if (auto id = attribute(node, "id")) ids_.emplace(*id, node);
     for (xmlNode* node : elements_) {
-        if (is_svg_element(node, "style")) sheet_.add(text_content(node));
+        if (is_svg_element(node, "style")) {
+            const std::string sheet = text_content(node);
+            warn_style_imports(node, sheet);
+            const std::size_t skipped = sheet_.skipped().size();
+            sheet_.add(sheet);
+            for (std::size_t i = skipped; i < sheet_.skipped().size(); ++i) {
+                // A selector or at-rule is quoted by its first 80 characters.
+                std::string what = sheet_.skipped()[i];
+                if (what.starts_with("@import")) continue; // told above
+                if (what.size() > 80) {
+                    std::size_t cut = 80;
+                    while (cut > 0 && (static_cast<unsigned char>(what[cut]) & 0xC0) == 0x80) --cut;
+                    what = what.substr(0, cut) + "…";
+                }
+                if (what.starts_with("@"))
+                    warn(node, "the at-rule \"" + what + "\" is not read; what it holds applies nowhere");
+                else
+                    warn(node, "the selector \"" + what + "\" cannot be read; its rule applies nowhere");
+            }
+        }
         if (local_name(node) == "namedview") namedview_ = node;
     }
 }

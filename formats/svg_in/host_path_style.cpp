@@ -14,8 +14,8 @@ HostPathStyle host_path_style(const Style& style, double line_scale, PaintServer
     auto use = [&](const PaintValue& paint, HostColor& color) {
         return frame ? paints.use_on(paint, *frame, color) : paints.use(paint, color);
     };
-    out.fill_paint = use(style.fill, out.fill.color);
-    out.stroke_paint = style.stroke_width > 0 && use(style.stroke, out.stroke.color);
+    out.fill_paint = use(style.used_fill(), out.fill.color);
+    out.stroke_paint = style.stroke_width > 0 && use(style.used_stroke(), out.stroke.color);
     out.stroke.width = static_cast<HostReal>(style.stroke_width * line_scale);
     const std::size_t dashes = std::min<std::size_t>(style.dashes.size(), kHostMaxDashes);
     out.stroke.dash.count = static_cast<int32_t>(dashes);
@@ -26,6 +26,8 @@ HostPathStyle host_path_style(const Style& style, double line_scale, PaintServer
     out.stroke.join = style.join;
     out.stroke.miter_limit = static_cast<HostReal>(style.miter_limit);
     out.even_odd = style.even_odd;
+    out.fill.overprint = style.overprint_fill;
+    out.stroke.overprint = style.overprint_stroke;
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "formats/svg_in/attribute_values.h"
+#include "formats/svg_in/unprinted_elements.h"
 #include "formats/svg_in/xml_tree.h"
 
 namespace formats::svg {
@@ -15,13 +16,14 @@ bool is_layer(const xmlNode* node)
 void LayerReader::read_layer(xmlNode* node, const Style& parent, const Affine& ctm)
 {
     const Style style = cascade_.style_of(node, parent);
+    warn_unprinted_effects(node, style);
     simhost::Layer& layer =
         next_layer(attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or("Layer")));
     layer.hidden = style.display_none || !style.visible;
     layer.locked = flag_attribute(node, "insensitive", kSodipodiNs);
     if (auto id = attribute(node, "id")) layer_ids_.emplace(*id, &layer);
     document_.set_current_layer(layer);
-    elements_.read_children(node, style, own_transform(node, ctm), *layer.root, 0);
+    elements_.read_children(node, style, own_transform(node, style, ctm), *layer.root, 0);
 }
 
 // The document's first layer for the file's first layer while it is free,

@@ -108,6 +108,7 @@ void OutlineBuilder::arc_to(double rx, double ry, double rotation_deg, bool larg
         const Point a = on_ellipse(t), b = i + 1 == pieces ? p : on_ellipse(t2);
         const Point da = derivative(t), db = derivative(t2);
         cubic_to({a.x + k * da.x, a.y + k * da.y}, {b.x - k * db.x, b.y - k * db.y}, b);
+        if (i + 1 < pieces) figure_.anchors.back().within_arc = true;
         t = t2;
     }
 }
@@ -126,6 +127,7 @@ void OutlineBuilder::finish_figure(bool closed)
     if (closed && anchors.size() > 1 && anchors.back().p == anchors.front().p) {
         anchors.front().in = anchors.back().in;
         anchors.pop_back();
+        figure_.closed_on_start = true;
     }
     figure_.closed = closed;
     done_.push_back(std::move(figure_));

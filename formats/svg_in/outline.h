@@ -11,11 +11,17 @@ namespace formats::svg {
 
 struct Anchor {
     Point p, in, out; // in: the control point arriving at p; out: leaving it
+    // Where an arc was cut into curves: no vertex of the drawing commands
+    // (markers are placed at vertices only).
+    bool within_arc = false;
 };
 
 struct Outline {
     std::vector<Anchor> anchors;
     bool closed = false;
+    // Closed by a segment that ended on the start before the close (the
+    // two anchors there were made one): the close adds a vertex of no length.
+    bool closed_on_start = false;
 };
 
 // Every anchor and direction point mapped by m (an affine map takes a bezier

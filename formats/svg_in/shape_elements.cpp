@@ -9,6 +9,7 @@
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/path_data.h"
 #include "formats/svg_in/shapes.h"
+#include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 
 namespace formats::svg {
@@ -27,6 +28,13 @@ struct ShapeRead {
     double down(const char* name) const { return length_attribute(node, name, style, viewport.height); }
 };
 
+// A radius that is missing, blank or auto.
+bool is_auto(xmlNode* node, const char* name)
+{
+    const auto text = attribute(node, name);
+    return !text || trim(*text).empty() || trim(*text) == "auto";
+}
+
 void path_outlines(const ShapeRead& shape)
 {
     std::string error;
@@ -37,9 +45,9 @@ void rect_outlines(const ShapeRead& shape)
 {
     const double w = shape.across("width"), h = shape.down("height");
     if (w <= 0 || h <= 0) return;
-    // Negative: not given, SVG's auto.
-    const double rx = attribute(shape.node, "rx") ? shape.across("rx") : -1;
-    const double ry = attribute(shape.node, "ry") ? shape.down("ry") : -1;
+    // Negative: not given, or SVG 2's auto.
+    const double rx = is_auto(shape.node, "rx") ? -1 : shape.across("rx");
+    const double ry = is_auto(shape.node, "ry") ? -1 : shape.down("ry");
     shape.outlines.push_back(rect_outline(shape.across("x"), shape.down("y"), w, h, rx, ry));
 }
 
@@ -52,7 +60,11 @@ void circle_outlines(const ShapeRead& shape)
 
 void ellipse_outlines(const ShapeRead& shape)
 {
-    const double rx = shape.across("rx"), ry = shape.down("ry");
+    // SVG 2: an auto radius (or a missing one) is the other.
+    const bool rx_auto = is_auto(shape.node, "rx"), ry_auto = is_auto(shape.node, "ry");
+    if (rx_auto && ry_auto) return;
+    const double rx = rx_auto ? shape.down("ry") : shape.across("rx");
+    const double ry = ry_auto ? rx : shape.down("ry");
     if (rx <= 0 || ry <= 0) return;
     shape.outlines.push_back(ellipse_outline(shape.across("cx"), shape.down("cy"), rx, ry));
 }

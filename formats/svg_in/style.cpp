@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "formats/svg_in/css_transform.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/number_scanner.h"
 #include "formats/svg_in/white_space.h"
@@ -12,7 +13,7 @@ namespace formats::svg {
 
 namespace {
 
-bool parse_dashes(std::string_view text, double font_size, std::vector<double>& dashes)
+bool parse_dashes(std::string_view text, double font_size, const LengthBasis& basis, std::vector<double>& dashes)
 {
     if (trim(text) == "none") {
         dashes.clear();
@@ -32,7 +33,7 @@ bool parse_dashes(std::string_view text, double font_size, std::vector<double>& 
         }
         auto length = parse_length(std::to_string(v) + unit);
         if (!length) return false;
-        values.push_back(to_px(*length, font_size));
+        values.push_back(to_px(*length, font_size, basis.viewport_diagonal, basis));
         in.skip_separators();
     }
     // An odd list is repeated to make it even; all zeros is solid.
@@ -63,10 +64,15 @@ Style Style::inherited() const
     Style s = *this;
     s.display_none = false;
     s.clip_path.clear();
+    s.filter.clear();
+    s.blend_mode.clear();
     s.stop_color.clear();
     s.solid_color.clear();
     s.opacity = 1;
     s.stop_opacity = 1;
+    s.transform.reset();
+    s.transform_origin.reset();
+    s.overflow_visible.reset();
     return s;
 }
 
@@ -75,22 +81,20 @@ void Style::set(std::string_view name, std::string_view raw)
     const std::string_view value = trim(raw);
     if (value == "inherit") return; // the inherited value is already there
     if (name == "fill" || name == "stroke") {
-        auto paint = parse_paint(value);
-        if (!paint) return;
-        if (paint->kind == PaintValue::Kind::CurrentColor) {
-            paint->kind = PaintValue::Kind::Color;
-            paint->color = color;
-        }
-        (name == "fill" ? fill : stroke) = *paint;
+        PaintValue& target = name == "fill" ? fill : stroke;
+        if (value == "context-fill") target = context_fill;
+        else if (value == "context-stroke") target = context_stroke;
+        // currentColor stays a keyword until the paint is used.
+        else if (auto paint = parse_paint(value)) target = *paint;
     } else if (name == "color") {
         if (auto c = parse_color(value)) color = *c;
     } else if (name == "stroke-width") {
         auto length = parse_length(value);
-        if (length && length->value >= 0) stroke_width = to_px(*length, font_size);
+        if (length && length->value >= 0) stroke_width = to_px(*length, font_size, basis.viewport_diagonal, basis);
     } else if (name == "stroke-dasharray") {
-        parse_dashes(value, font_size, dashes);
+        parse_dashes(value, font_size, basis, dashes);
     } else if (name == "stroke-dashoffset") {
-        if (auto length = parse_length(value)) dash_offset = to_px(*length, font_size);
+        if (auto length = parse_length(value)) dash_offset = to_px(*length, font_size, basis.viewport_diagonal, basis);
     } else if (name == "stroke-linecap") {
         if (value == "butt") cap = 0;
         else if (value == "round") cap = 1;
@@ -117,7 +121,7 @@ void Style::set(std::string_view name, std::string_view raw)
         auto length = parse_length(value);
         if (length && length->value > 0) {
             const double parent = font_size;
-            font_size = length->unit == Unit::Percent ? parent * length->value / 100 : to_px(*length, parent);
+            font_size = length->unit == Unit::Percent ? parent * length->value / 100 : to_px(*length, parent, 0, basis);
         }
     } else if (name == "text-anchor") {
         if (value == "start") text_anchor = 0;
@@ -125,6 +129,10 @@ void Style::set(std::string_view name, std::string_view raw)
         else if (value == "end") text_anchor = 2;
     } else if (name == "clip-path") {
         clip_path = std::string(value);
+    } else if (name == "filter") {
+        filter = value == "none" ? std::string() : std::string(value);
+    } else if (name == "mix-blend-mode") {
+        blend_mode = value == "normal" ? std::string() : std::string(value);
     } else if (name == "stop-color") {
         stop_color = std::string(value);
     } else if (name == "solid-color") {
@@ -136,39 +144,28 @@ void Style::set(std::string_view name, std::string_view raw)
             else if (name == "stroke-opacity") stroke_opacity = *alpha;
             else stop_opacity = *alpha;
         }
+    } else if (name == "marker-start" || name == "marker-mid" || name == "marker-end" || name == "marker") {
+        const std::string marker = value == "none" ? std::string() : std::string(value);
+        if (name == "marker-start" || name == "marker") marker_start = marker;
+        if (name == "marker-mid" || name == "marker") marker_mid = marker;
+        if (name == "marker-end" || name == "marker") marker_end = marker;
+    } else if (name == "overflow") {
+        // auto shows what overflows too, as SVG 1.1 reads it.
+        if (value == "visible" || value == "auto") overflow_visible = true;
+        else if (value == "hidden" || value == "scroll" || value == "clip") overflow_visible = false;
+    } else if (name == "transform-origin") {
+        if (auto origin = parse_transform_origin(value, font_size, basis)) transform_origin = *origin;
+    } else if (name == "transform") {
+        if (auto m = parse_css_transform(value)) transform = *m;
     }
 }
 
-std::vector<std::pair<std::string, std::string>> parse_declarations(std::string_view text)
+PaintValue Style::used(const PaintValue& paint) const
 {
-    std::vector<std::pair<std::string, std::string>> out;
-    // Comments out first.
-    std::string clean;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            const auto end = text.find("*/", i + 2);
-            if (end == std::string_view::npos) break;
-            i = end + 1;
-            continue;
-        }
-        clean += text[i];
-    }
-    std::string_view rest = clean;
-    while (!rest.empty()) {
-        const auto semi = rest.find(';');
-        std::string_view decl = rest.substr(0, semi);
-        rest = semi == std::string_view::npos ? std::string_view{} : rest.substr(semi + 1);
-        const auto colon = decl.find(':');
-        if (colon == std::string_view::npos) continue;
-        std::string_view name = trim(decl.substr(0, colon));
-        std::string_view value = trim(decl.substr(colon + 1));
-        if (const auto bang = value.find("!important"); bang != std::string_view::npos)
-            value = trim(value.substr(0, bang));
-        if (name.empty()) continue;
-        std::string lowered(name);
-        for (auto& ch : lowered) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        out.emplace_back(std::move(lowered), std::string(value));
-    }
+    if (paint.kind != PaintValue::Kind::CurrentColor) return paint;
+    PaintValue out = paint;
+    out.kind = PaintValue::Kind::Color;
+    out.color = color;
     return out;
 }
 
@@ -177,8 +174,8 @@ bool is_presentation_attribute(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
-        "text-anchor", "clip-path", "stop-color", "solid-color", "opacity", "fill-opacity", "stroke-opacity",
-        "stop-opacity"};
+        "text-anchor", "clip-path", "filter", "stop-color", "solid-color", "overflow", "marker-start",
+        "marker-mid", "marker-end", "transform-origin", "opacity", "fill-opacity", "stroke-opacity", "stop-opacity"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

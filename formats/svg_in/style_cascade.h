@@ -15,8 +15,9 @@ public:
     explicit StyleCascade(const StyleSheet& sheet) : sheet_(sheet) {}
 
     Style style_of(xmlNode* node, const Style& parent) const;
-    // The element's own properties over style.
-    void apply(xmlNode* node, Style& style) const;
+    // The element's own properties over style; inherit takes from parent
+    // (when not given, from style as it comes).
+    void apply(xmlNode* node, Style& style, const Style* parent = nullptr) const;
 
 private:
     const StyleSheet& sheet_;

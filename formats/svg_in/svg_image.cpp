@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "formats/format_error.h"
+#include "formats/svg_in/element_error.h"
 #include "formats/svg_in/element_reader.h"
 #include "formats/svg_in/image_box.h"
 #include "formats/svg_in/read_warnings.h"
@@ -43,7 +44,13 @@ void ElementReader::read_svg_image(xmlNode* node, const Style& style, const Affi
         warn(node, drawing.name + ": not an SVG file; the image prints nothing");
         return;
     }
-    const RootViewport own = root_viewport(root);
+    RootViewport own;
+    try {
+        own = root_viewport(root);
+    } catch (const ElementError& e) {
+        warn(node, drawing.name + ": " + e.what() + "; the image prints nothing");
+        return;
+    }
     if (!(own.width_px > 0 && own.height_px > 0)) {
         warn(node, drawing.name + ": an SVG image with no size; the image prints nothing");
         return;
@@ -54,7 +61,7 @@ void ElementReader::read_svg_image(xmlNode* node, const Style& style, const Affi
     PaintServers paints(index, cascade, art_.document(), paints_.swatches());
     paints.add_swatches();
     ImageLinks links(images_, drawing.folder);
-    ElementReader inner(index, cascade, paints, art_, own.user, links);
+    ElementReader inner(index, cascade, paints, art_, own.user, links, languages_);
 
     // The drawing's own size in the image's box, then its view box in that.
     const ImageBox box =
@@ -64,8 +71,15 @@ void ElementReader::read_svg_image(xmlNode* node, const Style& style, const Affi
                              .after(viewport_map(root, own.width_px, own.height_px));
     simhost::Art& group = clipping_group(target, node);
     art_.name(group, node, style);
-    // The drawing inherits nothing from the label: it is a document of its own.
-    inner.read_children(root, cascade.style_of(root, Style{}), space, group, use_depth);
+    // The drawing inherits nothing from the label: it is a document of its
+    // own, with its own root font size and viewport.
+    Style initial;
+    initial.basis.root_width = own.width_px;
+    initial.basis.root_height = own.height_px;
+    initial.basis.set_viewport(own.user.width, own.user.height);
+    Style root_style = cascade.style_of(root, initial);
+    root_style.basis.root_font_size = root_style.font_size;
+    inner.read_children(root, root_style, space, group, use_depth);
     HostPathStyle clip = simhost::blank_path_style();
     clip.clip = true;
     art_.make_outlines({rect_outline(x, y, w, h, 0, 0)}, ctm, clip, group, node);

@@ -24,7 +24,9 @@ double first_number(xmlNode* node, const char* name, const Style& style)
         in.advance();
     }
     auto length = parse_length(word);
-    return length ? to_px(*length, style.font_size) : 0;
+    // Percentages of the nearest viewport: x across, y down.
+    const double percent_of = name[0] == 'x' ? style.basis.viewport_width : style.basis.viewport_height;
+    return length ? to_px(*length, style.font_size, percent_of, style.basis) : 0;
 }
 
 struct Collector {
@@ -56,9 +58,11 @@ struct Collector {
         run.characters = std::move(text);
         run.size = style.font_size * line_scale;
         run.style = simhost::blank_path_style();
-        run.style.fill_paint = resolve(style.fill, run.style.fill.color);
-        run.style.stroke_paint = style.stroke_width > 0 && resolve(style.stroke, run.style.stroke.color);
+        run.style.fill_paint = resolve(style.used_fill(), run.style.fill.color);
+        run.style.stroke_paint = style.stroke_width > 0 && resolve(style.used_stroke(), run.style.stroke.color);
         run.style.stroke.width = static_cast<HostReal>(style.stroke_width * line_scale);
+        run.style.fill.overprint = style.overprint_fill;
+        run.style.stroke.overprint = style.overprint_stroke;
         if (!runs.empty() && runs.back().size == run.size &&
             std::memcmp(&runs.back().style, &run.style, sizeof run.style) == 0) {
             runs.back().characters += run.characters;

@@ -36,10 +36,14 @@ std::optional<std::array<double, 4>> view_box(xmlNode* node)
 
 // One of the root's width and height in px; from_view_box is the view
 // box's, 0 when there is none.
-double root_size(xmlNode* root, const char* name, double from_view_box, double fallback)
+double root_size(xmlNode* root, const char* name, double from_view_box)
 {
     auto text = attribute(root, name);
-    if (!text || trim(*text).empty()) return from_view_box > 0 ? from_view_box : fallback;
+    if (!text || trim(*text).empty()) {
+        if (from_view_box > 0) return from_view_box;
+        // The page (and a --die page) would be a size the file never gave.
+        fail(root, std::string("the file gives no size: no ") + name + " and no viewBox");
+    }
     auto length = parse_length(*text);
     if (!length) fail(root, std::string("the ") + name + " \"" + *text + "\" is not a length");
     if (length->unit == Unit::Percent) return from_view_box > 0 ? from_view_box * length->value / 100 : 0.0;
@@ -72,8 +76,8 @@ RootViewport root_viewport(xmlNode* root)
         vb_h = (*box)[3];
     }
     RootViewport out;
-    out.width_px = root_size(root, "width", vb_w, 300);
-    out.height_px = root_size(root, "height", vb_h, 150);
+    out.width_px = root_size(root, "width", vb_w);
+    out.height_px = root_size(root, "height", vb_h);
     if (!(out.width_px > 0) || !(out.height_px > 0) || !std::isfinite(out.width_px) || !std::isfinite(out.height_px))
         fail(root, "the drawing has no size");
     out.user = {vb_w > 0 ? vb_w : out.width_px, vb_h > 0 ? vb_h : out.height_px};
@@ -102,20 +106,36 @@ Affine viewport_map(xmlNode* node, double width, double height)
     return {sx, 0, 0, sy, tx, ty};
 }
 
-Affine nested_svg_space(xmlNode* svg, const Style& style, const Viewport& viewport, const Affine& ctm)
+Viewport content_viewport(xmlNode* node, double w, double h)
 {
-    const double x = length_attribute(svg, "x", style, viewport.width);
-    const double y = length_attribute(svg, "y", style, viewport.height);
-    const double w = length_attribute(svg, "width", style, viewport.width, viewport.width);
-    const double h = length_attribute(svg, "height", style, viewport.height, viewport.height);
-    return ctm.after(Affine::translate(x, y)).after(viewport_map(svg, w, h));
+    if (const auto box = view_box(node)) return {(*box)[2], (*box)[3]};
+    return {w, h};
 }
 
-Affine symbol_map(xmlNode* use, xmlNode* symbol, const Style& use_style, const Viewport& viewport)
+ViewportBox nested_svg_viewport(xmlNode* svg, const Style& style, const Viewport& viewport,
+                                const ViewportSize& from_use)
 {
-    const double w = length_attribute(use, "width", use_style, viewport.width, viewport.width);
-    const double h = length_attribute(use, "height", use_style, viewport.height, viewport.height);
-    return viewport_map(symbol, w, h);
+    ViewportBox box;
+    box.x = length_attribute(svg, "x", style, viewport.width);
+    box.y = length_attribute(svg, "y", style, viewport.height);
+    box.width = from_use.width ? *from_use.width : length_attribute(svg, "width", style, viewport.width, viewport.width);
+    box.height =
+        from_use.height ? *from_use.height : length_attribute(svg, "height", style, viewport.height, viewport.height);
+    if (!box.shows()) return box;
+    box.inner = Affine::translate(box.x, box.y).after(viewport_map(svg, box.width, box.height));
+    box.content = content_viewport(svg, box.width, box.height);
+    return box;
+}
+
+ViewportBox symbol_viewport(xmlNode* use, xmlNode* symbol, const Style& use_style, const Viewport& viewport)
+{
+    ViewportBox box;
+    box.width = length_attribute(use, "width", use_style, viewport.width, viewport.width);
+    box.height = length_attribute(use, "height", use_style, viewport.height, viewport.height);
+    if (!box.shows()) return box;
+    box.inner = viewport_map(symbol, box.width, box.height);
+    box.content = content_viewport(symbol, box.width, box.height);
+    return box;
 }
 
 } // namespace formats::svg

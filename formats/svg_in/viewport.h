@@ -1,8 +1,10 @@
 // Viewports: the root's size and viewBox, which make the page, and the
 // viewBox of a nested svg or of a symbol a use shows, fitted into the size
-// given as preserveAspectRatio says.  Percent lengths everywhere refer to
-// the root's viewport.
+// given as preserveAspectRatio says.  Percent lengths refer to the nearest
+// viewport.
 #pragma once
+
+#include <optional>
 
 #include <libxml/tree.h>
 
@@ -32,11 +34,33 @@ RootViewport root_viewport(xmlNode* root);
 // origin; the identity when it has none.
 Affine viewport_map(xmlNode* node, double width, double height);
 
-// A nested svg's user space in the parent's, ctm: its x and y, then its
-// viewBox into its width and height (100% when not given).
-Affine nested_svg_space(xmlNode* svg, const Style& style, const Viewport& viewport, const Affine& ctm);
-// A symbol's user space within the use that shows it: its viewBox into the
-// use's width and height (100% when not given).
-Affine symbol_map(xmlNode* use, xmlNode* symbol, const Style& use_style, const Viewport& viewport);
+// A viewport an element establishes (a nested svg, a symbol a use shows):
+// its rectangle in the user space of the element's parent, and the user
+// space and percentages of what it holds.
+struct ViewportBox {
+    double x = 0, y = 0, width = 0, height = 0;
+    Affine inner;      // the content's user space in the parent's
+    Viewport content;  // what the content's percentages refer to
+    // Drawn at all: a viewport of no area shows nothing.
+    bool shows() const { return width > 0 && height > 0; }
+};
+
+// What percentages refer to inside node's viewport of width x height: its
+// view box, else that size.
+Viewport content_viewport(xmlNode* node, double width, double height);
+
+// The size a use gives the svg or symbol it shows, where it gives one.
+struct ViewportSize {
+    std::optional<double> width, height;
+};
+
+// A nested svg: its x, y, width and height (100% when not given, or the
+// sizes a use gives), its viewBox fitted into them.
+ViewportBox nested_svg_viewport(xmlNode* svg, const Style& style, const Viewport& viewport,
+                                const ViewportSize& from_use = {});
+// A symbol within the use that shows it: the use's width and height (100%
+// when not given), the symbol's viewBox fitted into them.  x and y are the
+// use's, applied by the use itself.
+ViewportBox symbol_viewport(xmlNode* use, xmlNode* symbol, const Style& use_style, const Viewport& viewport);
 
 } // namespace formats::svg

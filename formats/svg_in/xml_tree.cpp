@@ -4,6 +4,7 @@
 #include <libxml/xmlerror.h>
 
 #include <climits>
+#include <string>
 
 #include "formats/format_error.h"
 #include "formats/svg_in/xml_error_text.h"
@@ -29,9 +30,33 @@ struct ErrorCapture {
     }
 };
 
+// The external entities a file names (a SYSTEM or PUBLIC entity, an
+// external DTD subset) are never read: a label file holds all it prints,
+// and reading a path or URL the file names would let a file read another.
+// The loader is process-wide in libxml2, so it is set for one parse.
+thread_local std::string* refused_entity = nullptr;
+
+xmlParserInputPtr refuse_external_entity(const char* url, const char* id, xmlParserCtxtPtr)
+{
+    if (refused_entity && refused_entity->empty()) *refused_entity = url ? url : id ? id : "?";
+    return nullptr;
+}
+
 struct HandlerScope {
-    explicit HandlerScope(ErrorCapture* capture) { xmlSetStructuredErrorFunc(capture, &ErrorCapture::handler); }
-    ~HandlerScope() { xmlSetStructuredErrorFunc(nullptr, nullptr); }
+    HandlerScope(ErrorCapture* capture, std::string* refused)
+        : previous_loader(xmlGetExternalEntityLoader())
+    {
+        xmlSetStructuredErrorFunc(capture, &ErrorCapture::handler);
+        refused_entity = refused;
+        xmlSetExternalEntityLoader(&refuse_external_entity);
+    }
+    ~HandlerScope()
+    {
+        xmlSetExternalEntityLoader(previous_loader);
+        refused_entity = nullptr;
+        xmlSetStructuredErrorFunc(nullptr, nullptr);
+    }
+    xmlExternalEntityLoader previous_loader;
 };
 
 } // namespace
@@ -40,17 +65,26 @@ XmlTree::XmlTree(std::string_view text, const std::string& source)
 {
     if (text.size() > static_cast<std::size_t>(INT_MAX)) throw FormatError(source + ": the file is too large");
     ErrorCapture capture;
+    std::string refused;
     {
-        HandlerScope scope(&capture);
+        HandlerScope scope(&capture, &refused);
         xmlParserCtxtPtr context = xmlNewParserCtxt();
         if (!context) throw FormatError(source + ": out of memory while reading");
+        // Internal entities are expanded where they are used (libxml2 bounds
+        // how far they may expand: a bomb ends as an error as it is parsed).
         doc_ = xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                                 XML_PARSE_NONET | XML_PARSE_BIG_LINES);
+                                 XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOENT);
         if (!capture.seen && !doc_) {
             const xmlError* last = xmlCtxtGetLastError(context);
             if (last) ErrorCapture::handler(&capture, const_cast<xmlError*>(last));
         }
         xmlFreeParserCtxt(context);
+    }
+    if (!refused.empty()) {
+        if (doc_) xmlFreeDoc(doc_);
+        doc_ = nullptr;
+        throw FormatError(source + ": the external entity \"" + refused +
+                          "\" is not read: a label file must hold everything it prints");
     }
     // Namespace slips (an undeclared prefix) still give a document; only a
     // file that is not well-formed is refused.

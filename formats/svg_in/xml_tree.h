@@ -21,7 +21,8 @@ inline constexpr const char* kTessarionNs = "urn:tessarion:svg:1";
 class XmlTree {
 public:
     // Parses text; a file that is not well-formed throws FormatError naming
-    // source and the line.  No network, no external entities.
+    // source and the line.  Internal entities are expanded; external ones
+    // (and the network) are refused.
     XmlTree(std::string_view text, const std::string& source);
     ~XmlTree();
     XmlTree(const XmlTree&) = delete;

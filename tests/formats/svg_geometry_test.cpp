@@ -165,7 +165,8 @@ TEST_P(ShapeTest, IsABezierPath)
 
 TEST(ShapeTest, ShapesWithoutAreaDrawNothing)
 {
-    auto file = read("<rect width=\"0\" height=\"10\"/><circle r=\"0\"/><ellipse rx=\"5\"/>");
+    // (An ellipse with one radius is a circle: SVG 2 reads the other as auto.)
+    auto file = read("<rect width=\"0\" height=\"10\"/><circle r=\"0\"/><ellipse rx=\"5\" ry=\"0\"/>");
     EXPECT_EQ(file.document->layers().front()->root->first_child, nullptr);
 }
 
