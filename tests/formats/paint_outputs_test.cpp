@@ -12,6 +12,7 @@
 #include "formats/out/plate_frame.h"
 #include "formats/pdf_writer.h"
 #include "formats/png_writer.h"
+#include "formats/separations_writer.h"
 #include "formats/svg_writer.h"
 #include "raster_files.h"
 #include "svg_fixture.h"
@@ -279,4 +280,39 @@ TEST(PaintOutputs, TheSvgPlateKeepsGradientsAndOpacity)
     EXPECT_EQ(gradients, 4);
     EXPECT_EQ(gradients_again, gradients);
     EXPECT_EQ(translucent_again, translucent);
+}
+
+// The separations writer ramps a gradient's inks on their plates as
+// Ghostscript's tiffsep does: the two vignettes, pixel by pixel along
+// their rows, within 3 levels.
+TEST(PaintOutputs, SeparationPicturesRampAsTiffsepDoes)
+{
+    formats::LabelFile label = formats_test::read(kPaintBody, kRoot);
+    const HostRect frame = formats::plate_frame(*label.document);
+    const PlatePixels pixels{frame};
+    const auto folder = formats_test::scratch_folder("paint-separations");
+    formats::write_pdf_file(*label.document, folder / "plate.pdf");
+    ASSERT_EQ(run("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=tiffsep -r72 -sCompression=none -sOutputFile='" +
+                  (folder / "p.tif").string() + "' '" + (folder / "plate.pdf").string() + "'"),
+              0);
+    struct Row {
+        const char* ink;
+        const char* tiff;
+        double from, to, y; // px in the label file
+    };
+    const Row rows[] = {{"PANTONE 185 C", "p(PANTONE 185 C).tif", 12, 88, 30},
+                        {"Cyan", "p(Cyan).tif", 112, 188, 30},
+                        {"Yellow", "p(Yellow).tif", 112, 188, 30}};
+    for (const Row& row : rows) {
+        {
+            std::ofstream out(folder / "plate.png", std::ios::binary);
+            formats::write_separation(*label.document, frame, row.ink, out);
+        }
+        const auto ours = formats_test::read_png(folder / "plate.png");
+        const formats_test::Gray theirs = formats_test::read_gray_tiff(folder / row.tiff);
+        ASSERT_EQ(ours.width, theirs.width) << row.ink;
+        const int y = pixels.y(row.y);
+        for (int x = pixels.x(row.from); x <= pixels.x(row.to); ++x)
+            EXPECT_NEAR(static_cast<int>(ours.at(x, y) & 0xFF), theirs.at(x, y), 3) << row.ink << " at " << x;
+    }
 }
