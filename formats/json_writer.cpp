@@ -144,10 +144,34 @@ private:
             break;
         }
         case kHostPatternColor: json_.key("kind").value("pattern"); break;
-        case kHostGradientColor: json_.key("kind").value("gradient"); break;
+        case kHostGradientColor: gradient(c.c.gradient); break;
         default: json_.key("kind").value("none"); break;
         }
         json_.end_object();
+    }
+
+    // A gradient color: its placement and the document's gradient it names.
+    void gradient(const HostGradientComponents& g)
+    {
+        json_.key("kind").value("gradient");
+        const simhost::Gradient* gradient = doc_.gradients.find(g.gradient_id);
+        if (!gradient) return;
+        static const char* spreads[] = {"pad", "reflect", "repeat"};
+        json_.key("type").value(gradient->kind == kHostRadialGradient ? "radial" : "linear");
+        json_.key("spread").value(spreads[static_cast<int>(gradient->spread)]);
+        json_.key("origin");
+        point(g.origin);
+        json_.key("angle").value(g.angle).key("length").value(g.length);
+        json_.key("hiliteAngle").value(g.hilite_angle).key("hiliteLength").value(g.hilite_length);
+        json_.key("matrix");
+        matrix(g.matrix);
+        json_.key("stops").begin_array();
+        for (const auto& stop : gradient->stops) {
+            json_.begin_object().key("ramp").value(stop.ramp).key("opacity").value(stop.opacity).key("color");
+            color(stop.color);
+            json_.end_object();
+        }
+        json_.end_array();
     }
 
     void style(const HostPathStyle& s)
@@ -188,6 +212,11 @@ private:
         json_.key("locked").value((art.attributes & kHostArtLocked) != 0);
         json_.key("hidden").value((art.attributes & kHostArtHidden) != 0);
         json_.key("selected").value((art.attributes & kHostArtSelected) != 0);
+        // Transparency only where there is some.
+        const simhost::Transparency& t = art.transparency;
+        if (t.opacity != 1) json_.key("opacity").value(t.opacity);
+        if (t.fill_opacity != 1) json_.key("fillOpacity").value(t.fill_opacity);
+        if (t.stroke_opacity != 1) json_.key("strokeOpacity").value(t.stroke_opacity);
         switch (art.type) {
         case kHostGroupArt:
         case kHostCompoundPathArt:

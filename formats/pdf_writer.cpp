@@ -1,6 +1,7 @@
 #include "formats/pdf_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -11,11 +12,15 @@
 #include "formats/out/text_access.h"
 #include "formats/out/write_file.h"
 #include "formats/pdf/chunked_content.h"
+#include "formats/pdf/deflate.h"
 #include "formats/pdf/graphics_states.h"
 #include "formats/pdf/pdf_file.h"
 #include "formats/pdf/pdf_images.h"
 #include "formats/pdf/pdf_page.h"
+#include "formats/pdf/pdf_shading.h"
 #include "formats/pdf/pdf_syntax.h"
+#include "simhost/document/geometry.h"
+#include "simhost/document/matrix.h"
 
 namespace formats {
 
@@ -29,18 +34,31 @@ namespace {
 // only when it changes something.
 struct GraphicsState {
     std::string fill, stroke; // the color-setting operators last written
+    double fill_alpha = 1, stroke_alpha = 1;
+    Overprint overprint; // knocking out, as a page starts
     double width = 1;
     int cap = 0, join = 0;
     double miter = 10;
     std::string dash = "[] 0 d";
-    Overprint overprint; // knocking out, as a page starts
+};
+
+// What names an ink's operators: its kind, components, tint and custom
+// color (the name belongs to the custom color).
+struct InkKey {
+    Ink::Kind kind = Ink::Kind::None;
+    HostReal c = 0, m = 0, y = 0, k = 0;
+    double tint = 0;
+    uint32_t custom_id = 0;
+    bool stroke = false;
+    bool operator==(const InkKey&) const = default;
 };
 
 class PdfPlateWriter : public PlateVisitor {
 public:
     PdfPlateWriter(Document& document, std::ostream& out, const PdfOptions& options)
-        : doc_(document), options_(options), file_(out, header_version(options.pdfx.level)), catalog_(file_.reserve()), pages_(file_.reserve()), page_(file_.reserve()),
-          content_(file_, file_.reserve()), font_(file_.reserve())
+        : doc_(document), options_(options), file_(out, header_version(options.pdfx.level)), catalog_(file_.reserve()),
+          pages_(file_.reserve()), page_(file_.reserve()),
+          content_(file_, file_.reserve()), font_(file_.reserve()), resources_(file_.reserve())
     {
     }
 
@@ -50,7 +68,10 @@ public:
         frame_ = frame;
         const double unit = 1 / page.user_unit;
 
-        std::string& s = content_.text();
+        std::string& s = out();
+        frame_ = frame;
+        page_space_ = {static_cast<HostReal>(unit), 0, 0, static_cast<HostReal>(unit),
+                       static_cast<HostReal>(-frame.left * unit), static_cast<HostReal>(-frame.bottom * unit)};
         // The plate's frame at the page's origin, in the page's units.
         for (double v : {unit, 0.0, 0.0, unit, -frame.left * unit, -frame.bottom * unit}) {
             append_number(s, v);
@@ -71,22 +92,26 @@ public:
         std::string media = "[0 0 " + number(page.width()) + " " + number(page.height()) + "]";
         media += page_boxes(page.width(), page.height());
         if (page.user_unit != 1) media += " /UserUnit " + number(page.user_unit);
-        std::string resources = "/ColorSpace << " + color_spaces + ">>";
-        const std::string states = graphics_states_.dictionary() + (graphics_states_.dictionary().empty() ? "" : " ") +
-                                   ext_states_;
-        if (!states.empty()) resources += " /ExtGState << " + states + " >>";
-        if (!unembedded_fonts_.empty()) resources += " /Font << /F1 " + ref(font_) + " >>";
-        resources = "<< " + resources + xobjects() + " >>";
         file_.write_object(page_, "<< /Type /Page /Parent " + ref(pages_) + " /MediaBox " + media + " /Contents " +
-                                      contents + " /Resources " + resources + " >>");
-        if (form_resources_) file_.write_object(form_resources_, resources);
+                                      contents + " /Resources " + ref(resources_) + " >>");
+        // One dictionary of resources for the page and every form on it.
+        std::string resources = "<< /ColorSpace << " + color_spaces + ">>";
+        if (!unembedded_fonts_.empty()) resources += " /Font << /F1 " + ref(font_) + " >>";
+        if (!patterns_.empty()) resources += " /Pattern << " + patterns_ + ">>";
+        std::string states = graphics_states_.dictionary();
+        for (const auto& [key, resource] : soft_mask_states_) states += " " + resource + " " + key;
+        if (!ext_states_.empty()) states += " " + ext_states_;
+        if (!states.empty()) resources += " /ExtGState << " + states + " >>";
+        const std::string xobject_entries = forms_written_ + images_.resources();
+        if (!xobject_entries.empty()) resources += " /XObject << " + xobject_entries + ">>";
+        file_.write_object(resources_, resources + " >>");
         file_.write_object(font_, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
         file_.write_object(pages_, "<< /Type /Pages /Kids [" + ref(page_) + "] /Count 1 >>");
         // UserUnit is PDF 1.6's: the catalog raises the header's version.
         const std::string version =
             page.user_unit != 1 && header_version(options_.pdfx.level) < "1.6" ? " /Version /1.6" : "";
-        const bool transparency = graphics_states_.transparency() || images_.soft_masks() || mask_count_ > 0;
-        PageFacts facts{transparency, unembedded_fonts_, page.user_unit, options_.color.get()};
+        PageFacts facts{graphics_states_.transparency() || images_.soft_masks() || transparency_groups_,
+                        unembedded_fonts_, page.user_unit, options_.color.get()};
         facts.device_rgb = images_.device_rgb();
         const PdfxLevel claimed = claimed_level(options_.pdfx, facts, options_.warn);
         const Identification identification = write_identification(file_, claimed, facts, options_.info);
@@ -101,18 +126,21 @@ public:
     {
         saved_.push_back(state_);
         state_ = GraphicsState{};
-        content_.set_aside();
+        forms_.push_back({});
     }
 
     void end_mask(const PlateMask& mask) override
     {
-        const int form = write_form(content_.take_aside(), "/DeviceGray");
+        const std::string content = std::move(forms_.back());
+        forms_.pop_back();
+        const int form = write_form(content, "/DeviceGray");
         state_ = saved_.back();
         saved_.pop_back();
         const std::string gs = "/M" + std::to_string(++mask_count_);
         ext_states_ += gs + " << /Type /ExtGState /SMask << /Type /Mask /S " +
                        (mask.luminance ? "/Luminosity" : "/Alpha") + " /G " + ref(form) + " >> >> ";
         masks_.push_back(gs);
+        transparency_groups_ = true;
     }
 
     // A clipping group clips what it holds to its clip's outline, inside a
@@ -121,27 +149,34 @@ public:
     void begin_group(const PlateGroup& group) override
     {
         if (group.masked) {
+            // Drawn whole into a form, shown through its mask at the end.
             saved_.push_back(state_);
-            content_.set_aside();
+            state_.fill_alpha = state_.stroke_alpha = 1;
+            forms_.push_back({});
         }
+        if (group.opacity < 1) begin_form();
         if (!group.clip) return;
         save();
         outline(group.clip->outline);
-        content_.text() += group.clip->even_odd ? "W* n\n" : "W n\n";
+        out() += group.clip->even_odd ? "W* n\n" : "W n\n";
     }
 
     void end_group(const PlateGroup& group) override
     {
         if (group.clip) restore();
+        if (group.opacity < 1) end_form(group.opacity);
         if (!group.masked) return;
-        const int form = write_form(content_.take_aside(), "/DeviceCMYK");
+        const std::string content = std::move(forms_.back());
+        forms_.pop_back();
+        const int form = write_form(content, "/DeviceCMYK");
         state_ = saved_.back();
         saved_.pop_back();
-        const std::string name = "/X" + std::to_string(form);
-        forms_ += name + " " + ref(form) + " ";
-        content_.text() += "q " + masks_.back() + " gs " + name + " Do Q\n";
+        const std::string name = "/X" + std::to_string(++form_count_);
+        forms_written_ += name + " " + ref(form) + " ";
+        out() += "q " + masks_.back() + " gs " + name + " Do Q\n";
         masks_.pop_back();
-        content_.flush_if_large();
+        transparency_groups_ = true;
+        flush_if_large();
     }
 
     void path(const PlatePath& path) override
@@ -149,21 +184,49 @@ public:
         const PaintedStyle& paint = path.paint;
         const bool fill = paint.fill.shows(), stroke = paint.stroke.shows();
         if (!fill && !stroke) return;
+        if (path.opacity < 1) begin_form();
         set_overprint(overprint_of(paint, options_.overprint));
-        if (fill) set_fill(paint.fill.ink);
-        if (stroke) set_stroke(paint);
-        outline(path.outline);
         const bool even_odd = paint.style.even_odd != 0;
-        const char* op = fill && stroke ? (even_odd ? "B*" : "B") : fill ? (even_odd ? "f*" : "f") : "S";
-        content_.text() += op;
-        content_.text() += '\n';
-        content_.flush_if_large();
+        if ((fill && masked(paint.fill)) || (stroke && masked(paint.stroke))) {
+            // Stops of different opacities show through a soft mask each:
+            // the fill, then the stroke, as B paints them.
+            if (fill) {
+                save();
+                if (masked(paint.fill)) set_soft_mask(paint.fill, path.art);
+                set_fill(paint.fill, path.art);
+                set_alpha(opacity_of(paint.fill), state_.stroke_alpha);
+                outline(path.outline);
+                out() += even_odd ? "f*\n" : "f\n";
+                restore();
+            }
+            if (stroke) {
+                save();
+                if (masked(paint.stroke)) set_soft_mask(paint.stroke, path.art);
+                set_stroke(paint, path.art);
+                set_alpha(state_.fill_alpha, opacity_of(paint.stroke));
+                outline(path.outline);
+                out() += "S\n";
+                restore();
+            }
+        } else {
+            if (fill) set_fill(paint.fill, path.art);
+            if (stroke) set_stroke(paint, path.art);
+            set_alpha(fill ? opacity_of(paint.fill) : state_.fill_alpha,
+                      stroke ? opacity_of(paint.stroke) : state_.stroke_alpha);
+            outline(path.outline);
+            const char* op = fill && stroke ? (even_odd ? "B*" : "B") : fill ? (even_odd ? "f*" : "f") : "S";
+            out() += op;
+            out() += '\n';
+        }
+        if (path.opacity < 1) end_form(path.opacity);
+        flush_if_large();
     }
 
     void text(const PlateText& text) override
     {
+        if (text.opacity < 1) begin_form();
         unembedded_fonts_ = {"Helvetica"};
-        std::string& s = content_.text();
+        std::string& s = out();
         s += "BT\n";
         const HostMatrix& m = text.matrix;
         for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
@@ -174,8 +237,10 @@ public:
         for (const auto& run : text.runs) {
             const bool fill = run.paint.fill.shows(), stroke = run.paint.stroke.shows();
             set_overprint(overprint_of(run.paint, options_.overprint));
-            if (fill) set_fill(run.paint.fill.ink);
-            if (stroke) set_stroke(run.paint);
+            if (fill) set_fill(run.paint.fill, text.art);
+            if (stroke) set_stroke(run.paint, text.art);
+            set_alpha(fill ? opacity_of(run.paint.fill) : state_.fill_alpha,
+                      stroke ? opacity_of(run.paint.stroke) : state_.stroke_alpha);
             // Render mode 3 draws nothing but still advances, so later runs
             // stand where they would.
             s += std::string(fill && stroke ? "2" : fill ? "0" : stroke ? "1" : "3") + " Tr\n/F1 ";
@@ -183,7 +248,8 @@ public:
             s += " Tf\n" + literal_string(win_ansi(run.characters)) + " Tj\n";
         }
         s += "ET\n";
-        content_.flush_if_large();
+        if (text.opacity < 1) end_form(text.opacity);
+        flush_if_large();
     }
 
     // A placed image whose link could not be read prints nothing (the
@@ -192,25 +258,28 @@ public:
     {
         if (!placed.image.image) return;
         const std::string& image = images_.use(*placed.image.image);
-        std::string& s = content_.text();
+        std::string& s = out();
         s += "q\n";
+        // An image is one paint: its opacity is the fill's alpha.
+        const double opacity = placed.art.transparency.opacity;
+        if (opacity < 1) {
+            GraphicsStateEntries entries;
+            entries.fill_overprint = state_.overprint.fill;
+            entries.stroke_overprint = state_.overprint.stroke;
+            entries.fill_alpha = entries.stroke_alpha = opacity;
+            s += graphics_states_.resource(entries) + " gs\n";
+        }
         const HostMatrix& m = placed.image.matrix;
         for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
             append_number(s, v);
             s += ' ';
         }
         s += "cm\n" + image + " Do\nQ\n";
-        content_.flush_if_large();
+        flush_if_large();
     }
 
 private:
     static std::string ref(int n) { return std::to_string(n) + " 0 R"; }
-
-    std::string xobjects() const
-    {
-        const std::string all = images_.resources() + forms_;
-        return all.empty() ? "" : " /XObject << " + all + ">>";
-    }
 
     struct ColorSpace {
         std::string resource; // "/Reg", "/S1" ...
@@ -226,14 +295,26 @@ private:
         if (it != color_spaces_.end()) return it->second.resource;
         ColorSpace cs;
         cs.resource = key == "registration" ? "/Reg" : "/S" + std::to_string(color_spaces_.size() + 1);
-        cs.array = "[/Separation " + name(ink_name) + " /DeviceCMYK << /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [" +
-                   number(c1.cyan) + " " + number(c1.magenta) + " " + number(c1.yellow) + " " + number(c1.black) +
-                   "] /N 1 >>]";
+        cs.array = separation_array(ink_name, c1);
         return color_spaces_.emplace(key, std::move(cs)).first->second.resource;
     }
 
     // The operators that set the color (stroke: the upper-case ones).
+    // The operators of the last few inks, found again without formatting:
+    // a plate steps the same few inks over and over.
     std::string color_operators(const Ink& ink, bool stroke)
+    {
+        const InkKey key{ink.kind, ink.cmyk.cyan, ink.cmyk.magenta, ink.cmyk.yellow, ink.cmyk.black, ink.tint,
+                         ink.custom_id, stroke};
+        for (const auto& [known, op] : recent_inks_)
+            if (known == key) return op;
+        std::string op = format_color_operators(ink, stroke);
+        recent_inks_[next_recent_ink_] = {key, op};
+        next_recent_ink_ = (next_recent_ink_ + 1) % recent_inks_.size();
+        return op;
+    }
+
+    std::string format_color_operators(const Ink& ink, bool stroke)
     {
         std::string op;
         switch (ink.kind) {
@@ -252,32 +333,152 @@ private:
         return op + (stroke ? " CS " : " cs ") + number(ink.tint) + (stroke ? " SCN" : " scn");
     }
 
+    // A gradient paints as a shading pattern placed for the art.
+    std::string paint_operators(const Paint& paint, const Art& art, bool stroke)
+    {
+        return paint.is_gradient() ? pattern_operators(paint, art, stroke) : color_operators(paint.ink, stroke);
+    }
+
+    std::string pattern_operators(const Paint& paint, const Art& art, bool stroke)
+    {
+        HostRect bounds{};
+        if (simhost::art_bounds(art, nullptr, kHostVisibleBounds, &bounds) != kHostNoErr) bounds = frame_;
+        // A pattern's matrix maps to its parent's default space: the page's,
+        // or a form's, which is the plate's own.
+        const HostMatrix to_parent = forms_.empty() ? page_space_ : simhost::kIdentity;
+        const std::string resource = "/P" + std::to_string(++pattern_count_);
+        const int object = file_.reserve();
+        file_.write_object(object, shading_pattern(*paint.gradient, bounds, to_parent,
+                                                   [&](const std::string& entries, const std::string& data) {
+                                                       const int n = file_.reserve();
+                                                       file_.write_stream(n, entries, deflate(data));
+                                                       return ref(n);
+                                                   }));
+        patterns_ += resource + " " + ref(object) + " ";
+        return std::string(stroke ? "/Pattern CS " : "/Pattern cs ") + resource + (stroke ? " SCN" : " scn");
+    }
+
+    // A paint's opacity with what its gradient's stops share.
+    static double opacity_of(const Paint& paint)
+    {
+        return paint.is_gradient() ? paint.opacity * stops_opacity(*paint.gradient) : paint.opacity;
+    }
+    static bool masked(const Paint& paint) { return paint.is_gradient() && stops_vary_in_opacity(*paint.gradient); }
+
+    // Sets a luminosity soft mask that shows the gradient's stops at their
+    // opacities: a form painting the same ramp in gray over the art.  The
+    // mask's space is the one current where it is set: the plate's.
+    void set_soft_mask(const Paint& paint, const Art& art)
+    {
+        HostRect bounds{};
+        if (simhost::art_bounds(art, nullptr, kHostVisibleBounds, &bounds) != kHostNoErr) bounds = frame_;
+        const std::string resource = "/P" + std::to_string(++pattern_count_);
+        const int pattern = file_.reserve();
+        file_.write_object(pattern, opacity_pattern(*paint.gradient, bounds, simhost::kIdentity));
+        patterns_ += resource + " " + ref(pattern) + " ";
+        std::string content = "/Pattern cs " + resource + " scn\n";
+        for (double v : {bounds.left, bounds.bottom, bounds.right - bounds.left, bounds.top - bounds.bottom}) {
+            append_number(content, v);
+            content += ' ';
+        }
+        content += "re f\n";
+        const int form = file_.reserve();
+        file_.write_stream(form, "/Type /XObject /Subtype /Form /BBox " + frame_box() +
+                                     " /Group << /Type /Group /S /Transparency /CS " + kLinearGray + " >> /Resources " +
+                                     ref(resources_),
+                           deflate(content));
+        const std::string key = "<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G " + ref(form) + " >> >>";
+        auto [it, made] = soft_mask_states_.try_emplace(key, "/SM" + std::to_string(soft_mask_states_.size() + 1));
+        out() += it->second + " gs\n";
+        transparency_groups_ = true;
+    }
+
+    std::string frame_box() const
+    {
+        return "[" + number(frame_.left) + " " + number(frame_.bottom) + " " + number(frame_.right) + " " +
+               number(frame_.top) + "]";
+    }
+
+    // The fill and stroke opacities, through a graphics state made once
+    // for each pair.
+    void set_alpha(double fill, double stroke)
+    {
+        if (fill == state_.fill_alpha && stroke == state_.stroke_alpha) return;
+        set_graphics_state(state_.overprint, fill, stroke);
+    }
+
     // Overprinting is a graphics state of its own (/op for fills, /OP for
-    // strokes, with overprint mode 1).
+    // strokes, with overprint mode 1), which carries the opacities too.
     void set_overprint(const Overprint& overprint)
     {
         if (overprint == state_.overprint) return;
+        set_graphics_state(overprint, state_.fill_alpha, state_.stroke_alpha);
+    }
+
+    void set_graphics_state(const Overprint& overprint, double fill_alpha, double stroke_alpha)
+    {
         GraphicsStateEntries entries;
         entries.fill_overprint = overprint.fill;
         entries.stroke_overprint = overprint.stroke;
-        content_.text() += graphics_states_.resource(entries) + " gs\n";
+        entries.fill_alpha = fill_alpha;
+        entries.stroke_alpha = stroke_alpha;
+        out() += graphics_states_.resource(entries) + " gs\n";
         state_.overprint = overprint;
+        state_.fill_alpha = fill_alpha;
+        state_.stroke_alpha = stroke_alpha;
     }
 
-    void set_fill(const Ink& ink)
+    // What comes until end_form is a transparency group: drawn as one,
+    // then shown at an opacity.
+    void begin_form()
     {
-        std::string op = color_operators(ink, false);
+        forms_.push_back({});
+        saved_.push_back(state_);
+        // A group starts at full opacity whatever is set where it is shown.
+        state_.fill_alpha = state_.stroke_alpha = 1;
+    }
+
+    void end_form(double opacity)
+    {
+        const std::string content = std::move(forms_.back());
+        forms_.pop_back();
+        state_ = saved_.back();
+        saved_.pop_back();
+        const int object = file_.reserve();
+        file_.write_stream(object, "/Type /XObject /Subtype /Form /BBox " + frame_box() +
+                                       " /Group << /Type /Group /S /Transparency >> /Resources " + ref(resources_),
+                           deflate(content));
+        const std::string resource = "/X" + std::to_string(++form_count_);
+        forms_written_ += resource + " " + ref(object) + " ";
+        GraphicsStateEntries entries;
+        entries.fill_overprint = state_.overprint.fill;
+        entries.stroke_overprint = state_.overprint.stroke;
+        entries.fill_alpha = entries.stroke_alpha = opacity;
+        out() += "q " + graphics_states_.resource(entries) + " gs " + resource + " Do Q\n";
+        transparency_groups_ = true;
+    }
+
+    // Where content goes: the innermost open form, else the page.
+    std::string& out() { return forms_.empty() ? content_.text() : forms_.back(); }
+    void flush_if_large()
+    {
+        if (forms_.empty()) content_.flush_if_large();
+    }
+
+    void set_fill(const Paint& paint, const Art& art)
+    {
+        std::string op = paint_operators(paint, art, false);
         if (op != state_.fill) {
-            content_.text() += op + '\n';
+            out() += op + '\n';
             state_.fill = std::move(op);
         }
     }
 
-    void set_stroke(const PaintedStyle& paint)
+    void set_stroke(const PaintedStyle& paint, const Art& art)
     {
-        std::string& s = content_.text();
+        std::string& s = out();
         const HostStrokeStyle& stroke = paint.style.stroke;
-        std::string op = color_operators(paint.stroke.ink, true);
+        std::string op = paint_operators(paint.stroke, art, true);
         if (op != state_.stroke) {
             s += op + '\n';
             state_.stroke = std::move(op);
@@ -320,21 +521,19 @@ private:
     // to a reader that shows it as ink on paper) and the backdrop is black.
     int write_form(const std::string& text, const std::string& color_space)
     {
-        if (!form_resources_) form_resources_ = file_.reserve();
         const int form = file_.reserve();
         file_.write_stream(form,
-                           "/Type /XObject /Subtype /Form /BBox [" + number(frame_.left) + " " + number(frame_.bottom) +
-                               " " + number(frame_.right) + " " + number(frame_.top) +
-                               "] /Group << /S /Transparency /CS " + color_space + " >> /Resources " +
-                               ref(form_resources_),
-                           content_.compressed(text));
+                           "/Type /XObject /Subtype /Form /BBox " + frame_box() +
+                               " /Group << /Type /Group /S /Transparency /CS " + color_space + " >> /Resources " +
+                               ref(resources_),
+                           deflate(text));
         return form;
     }
 
     // The subpaths of the outline.
     void outline(const Outline& outline)
     {
-        std::string& s = content_.text();
+        std::string& s = out();
         auto point = [&](HostPoint p) {
             append_number(s, p.h);
             s += ' ';
@@ -363,12 +562,12 @@ private:
 
     void save()
     {
-        content_.text() += "q\n";
+        out() += "q\n";
         saved_.push_back(state_);
     }
     void restore()
     {
-        content_.text() += "Q\n";
+        out() += "Q\n";
         state_ = saved_.back();
         saved_.pop_back();
     }
@@ -381,18 +580,25 @@ private:
     const int catalog_, pages_, page_;
     ChunkedContent content_;
     const int font_;
+    const int resources_;
+    HostRect frame_{};
+    HostMatrix page_space_{1, 0, 0, 1, 0, 0}; // the plate's coordinates to the page's default space
+    std::vector<std::string> forms_;           // the content of each open transparency group
+    std::string patterns_, forms_written_;     // resource entries
+    GraphicsStates graphics_states_;
+    std::map<std::string, std::string> soft_mask_states_; // dictionary -> resource name
+    bool transparency_groups_ = false;                    // a group or a soft mask was made
+    // The fonts the page's text is set in that the file does not embed.
+    std::vector<std::string> unembedded_fonts_;
+    int pattern_count_ = 0, form_count_ = 0;
+    std::array<std::pair<InkKey, std::string>, 8> recent_inks_{};
+    std::size_t next_recent_ink_ = 0;
     PdfImages images_{file_, options_.color.get()};
     GraphicsState state_;
     std::vector<GraphicsState> saved_;
     std::map<std::string, ColorSpace> color_spaces_;
-    GraphicsStates graphics_states_;
-    // The fonts the page's text is set in that the file does not embed.
-    std::vector<std::string> unembedded_fonts_;
-    HostRect frame_{};
-    int form_resources_ = 0;    // the forms' resources: the page's, written last
     int mask_count_ = 0;
-    std::string ext_states_;    // the masks' graphics states, as resources
-    std::string forms_;         // the masked groups' forms, as resources
+    std::string ext_states_;         // the masks' graphics states, as resources
     std::vector<std::string> masks_; // the graphics states of the masks not yet used
 };
 

@@ -70,6 +70,7 @@ public:
     void begin_group(const PlateGroup& group) override
     {
         if (group.masked) cairo_push_group(cr_);
+        if (group.opacity < 1) cairo_push_group(cr_);
         if (!group.clip) return;
         cairo_save(cr_);
         outline(group.clip->outline);
@@ -80,6 +81,7 @@ public:
     void end_group(const PlateGroup& group) override
     {
         if (group.clip) cairo_restore(cr_);
+        if (group.opacity < 1) show_group(group.opacity);
         if (!group.masked) return;
         cairo_pop_group_to_source(cr_);
         cairo_save(cr_);
@@ -93,6 +95,7 @@ public:
     void path(const PlatePath& path) override
     {
         const PaintedStyle& paint = path.paint;
+        if (path.opacity < 1) cairo_push_group(cr_);
         outline(path.outline);
         set_fill_rule(paint.style.even_odd != 0);
         if (set_color(paint.fill)) cairo_fill_preserve(cr_);
@@ -101,10 +104,12 @@ public:
             cairo_stroke_preserve(cr_);
         }
         cairo_new_path(cr_);
+        if (path.opacity < 1) show_group(path.opacity);
     }
 
     void text(const PlateText& text) override
     {
+        if (text.opacity < 1) cairo_push_group(cr_);
         cairo_save(cr_);
         const HostMatrix& m = text.matrix;
         cairo_matrix_t matrix;
@@ -127,6 +132,7 @@ public:
             }
         }
         cairo_restore(cr_);
+        if (text.opacity < 1) show_group(text.opacity);
     }
 
     // The picture in the unit square the placed matrix maps: its rows top
@@ -147,7 +153,8 @@ public:
         cairo_set_source_surface(cr_, surface.get(), 0, 0);
         cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
         cairo_rectangle(cr_, 0, 0, image.width, image.height);
-        cairo_fill(cr_);
+        cairo_clip(cr_);
+        cairo_paint_with_alpha(cr_, placed.art.transparency.opacity);
         cairo_restore(cr_);
     }
 
@@ -169,13 +176,55 @@ private:
         cairo_set_fill_rule(cr_, even_odd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     }
 
-    // Sets the source to the paint's screen color; false when it shows nothing.
+    // What was drawn since the group was pushed, shown at the opacity.
+    void show_group(double opacity)
+    {
+        cairo_pop_group_to_source(cr_);
+        cairo_paint_with_alpha(cr_, opacity);
+    }
+
+    // Sets the source to the paint's screen color or gradient at its
+    // opacity; false when it shows nothing.
     bool set_color(const Paint& paint)
     {
         if (!paint.shows()) return false;
+        if (paint.is_gradient()) return set_gradient(paint);
         const Rgb rgb = rgb_of(paint.ink, managed_);
-        cairo_set_source_rgb(cr_, rgb.r, rgb.g, rgb.b);
+        if (paint.opacity < 1) cairo_set_source_rgba(cr_, rgb.r, rgb.g, rgb.b, paint.opacity);
+        else cairo_set_source_rgb(cr_, rgb.r, rgb.g, rgb.b);
         return true;
+    }
+
+    bool set_gradient(const Paint& paint)
+    {
+        const simhost::Gradient& gradient = *paint.gradient->gradient;
+        const HostGradientComponents& g = paint.gradient->placement;
+        const double angle = g.angle * M_PI / 180;
+        cairo_pattern_t* pattern = nullptr;
+        if (gradient.kind == kHostRadialGradient) {
+            const double hilite = g.hilite_length * g.length, hangle = (g.angle + g.hilite_angle) * M_PI / 180;
+            pattern = cairo_pattern_create_radial(g.origin.h + hilite * std::cos(hangle),
+                                                  g.origin.v + hilite * std::sin(hangle), 0, g.origin.h, g.origin.v,
+                                                  g.length);
+        } else {
+            pattern = cairo_pattern_create_linear(g.origin.h, g.origin.v, g.origin.h + g.length * std::cos(angle),
+                                                  g.origin.v + g.length * std::sin(angle));
+        }
+        for (std::size_t i = 0; i < gradient.stops.size(); ++i) {
+            const Rgb rgb = rgb_of(paint.gradient->stop_inks[i], managed_);
+            cairo_pattern_add_color_stop_rgba(pattern, gradient.stops[i].ramp, rgb.r, rgb.g, rgb.b,
+                                              gradient.stops[i].opacity * paint.opacity);
+        }
+        static const cairo_extend_t extends[] = {CAIRO_EXTEND_PAD, CAIRO_EXTEND_REFLECT, CAIRO_EXTEND_REPEAT};
+        cairo_pattern_set_extend(pattern, extends[static_cast<int>(gradient.spread)]);
+        // The pattern's matrix maps the page to gradient space.
+        cairo_matrix_t to_gradient;
+        cairo_matrix_init(&to_gradient, g.matrix.a, g.matrix.b, g.matrix.c, g.matrix.d, g.matrix.tx, g.matrix.ty);
+        const bool invertible = cairo_matrix_invert(&to_gradient) == CAIRO_STATUS_SUCCESS;
+        if (invertible) cairo_pattern_set_matrix(pattern, &to_gradient);
+        cairo_set_source(cr_, pattern);
+        cairo_pattern_destroy(pattern);
+        return invertible;
     }
 
     void set_stroke_style(const HostStrokeStyle& stroke)

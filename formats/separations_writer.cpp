@@ -59,9 +59,13 @@ private:
     int in_mask_ = 0;
     void add(const PaintedStyle& paint)
     {
-        for (const Paint* p : {&paint.fill, &paint.stroke})
-            if (p->shows() && p->ink.kind == Ink::Kind::Spot && seen_.insert(p->ink.name).second)
-                inks.push_back(p->ink.name);
+        for (const Paint* p : {&paint.fill, &paint.stroke}) {
+            if (!p->shows()) continue;
+            if (p->ink.kind == Ink::Kind::Spot && seen_.insert(p->ink.name).second) inks.push_back(p->ink.name);
+            if (p->is_gradient())
+                for (const Ink& stop : p->gradient->stop_inks)
+                    if (stop.kind == Ink::Kind::Spot && seen_.insert(stop.name).second) inks.push_back(stop.name);
+        }
     }
     std::set<std::string> seen_;
 };
@@ -282,6 +286,50 @@ private:
         return {names_plate || !overprints, std::clamp(amount, 0.0, 1.0)};
     }
 
+    // Sets the source to what the paint puts on this plate; false where it
+    // leaves the plate as it is.  A gradient is the ramp of its stops' ink
+    // on this plate.
+    bool set_plate_source(const Paint& paint, bool overprints)
+    {
+        if (!paint.is_gradient()) {
+            const InkOnPlate on = on_plate(paint, overprints);
+            if (on.paints) cairo_set_source_rgba(cr_, 0, 0, 0, on.amount);
+            return on.paints;
+        }
+        const PaintGradient& placed = *paint.gradient;
+        const HostGradientComponents& g = placed.placement;
+        const double angle = g.angle * M_PI / 180;
+        cairo_pattern_t* pattern = nullptr;
+        if (placed.gradient->kind == kHostRadialGradient) {
+            const double hilite = g.hilite_length * g.length, hangle = (g.angle + g.hilite_angle) * M_PI / 180;
+            pattern = cairo_pattern_create_radial(g.origin.h + hilite * std::cos(hangle),
+                                                  g.origin.v + hilite * std::sin(hangle), 0, g.origin.h, g.origin.v,
+                                                  g.length);
+        } else {
+            pattern = cairo_pattern_create_linear(g.origin.h, g.origin.v, g.origin.h + g.length * std::cos(angle),
+                                                  g.origin.v + g.length * std::sin(angle));
+        }
+        bool paints = false;
+        for (std::size_t i = 0; i < placed.stop_inks.size(); ++i) {
+            Paint stop;
+            stop.ink = placed.stop_inks[i];
+            const InkOnPlate on = on_plate(stop, overprints);
+            paints = paints || on.paints;
+            cairo_pattern_add_color_stop_rgba(pattern, placed.gradient->stops[i].ramp, 0, 0, 0, on.amount);
+        }
+        static const cairo_extend_t extends[] = {CAIRO_EXTEND_PAD, CAIRO_EXTEND_REFLECT, CAIRO_EXTEND_REPEAT};
+        cairo_pattern_set_extend(pattern, extends[static_cast<int>(placed.gradient->spread)]);
+        cairo_matrix_t to_gradient;
+        cairo_matrix_init(&to_gradient, g.matrix.a, g.matrix.b, g.matrix.c, g.matrix.d, g.matrix.tx, g.matrix.ty);
+        paints = paints && cairo_matrix_invert(&to_gradient) == CAIRO_STATUS_SUCCESS;
+        if (paints) {
+            cairo_pattern_set_matrix(pattern, &to_gradient);
+            cairo_set_source(cr_, pattern);
+        }
+        cairo_pattern_destroy(pattern);
+        return paints;
+    }
+
     // The current path filled and stroked as the paint says, on this plate.
     void paint_shape(const PaintedStyle& paint, const Overprint& overprint)
     {
@@ -289,18 +337,10 @@ private:
         // A plate's ink replaces what lies under the shape (knocking out
         // with 0 where the ink is not this plate's).
         cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-        if (paint.fill.shows()) {
-            if (const InkOnPlate on = on_plate(paint.fill, overprint.fill); on.paints) {
-                cairo_set_source_rgba(cr_, 0, 0, 0, on.amount);
-                cairo_fill_preserve(cr_);
-            }
-        }
-        if (paint.stroke.shows()) {
-            if (const InkOnPlate on = on_plate(paint.stroke, overprint.stroke); on.paints) {
-                stroke_style(paint.style.stroke);
-                cairo_set_source_rgba(cr_, 0, 0, 0, on.amount);
-                cairo_stroke_preserve(cr_);
-            }
+        if (paint.fill.shows() && set_plate_source(paint.fill, overprint.fill)) cairo_fill_preserve(cr_);
+        if (paint.stroke.shows() && set_plate_source(paint.stroke, overprint.stroke)) {
+            stroke_style(paint.style.stroke);
+            cairo_stroke_preserve(cr_);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "formats/svg_writer.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -103,16 +104,19 @@ public:
             attr("mask", "url(#" + mask_ids_.back() + ")");
             mask_ids_.pop_back();
         }
+        opacity_attribute(group.art, group.opacity);
     }
 
     void end_group(const PlateGroup&) override { end(); }
 
     void path(const PlatePath& path) override
     {
+        const std::string fill = gradient_element(path.paint.fill), stroke = gradient_element(path.paint.stroke);
         start("path");
         common_attributes(path.art);
         attr("d", path_data(path.outline));
-        style_attributes(path.paint);
+        style_attributes(path.paint, fill, stroke);
+        opacity_attribute(path.art, path.opacity);
         end();
     }
 
@@ -124,6 +128,7 @@ public:
         // Inside text white space is content: no indentation there.
         xml_.set_indent(false);
         common_attributes(text.art);
+        opacity_attribute(text.art, text.opacity);
         transform_attribute(t);
         attr("font-family", "Helvetica, 'Nimbus Sans', Arial, sans-serif");
         attr("xml:space", "preserve");
@@ -145,6 +150,7 @@ public:
         const svg::Affine t = page_to_svg().after(affine(placed.image.matrix)).after(svg::Affine{1, 0, 0, -1, 0, 1});
         start("image");
         common_attributes(placed.art);
+        opacity_attribute(placed.art, placed.art.transparency.opacity);
         attr("width", "1");
         attr("height", "1");
         attr("preserveAspectRatio", "none");
@@ -167,9 +173,9 @@ private:
 
     static svg::Affine affine(const HostMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
-    void transform_attribute(const svg::Affine& t)
+    void transform_attribute(const svg::Affine& t, std::string_view name = "transform")
     {
-        attr("transform", "matrix(" + pdf::number(t.a) + " " + pdf::number(t.b) + " " + pdf::number(t.c) + " " +
+        attr(name, "matrix(" + pdf::number(t.a) + " " + pdf::number(t.b) + " " + pdf::number(t.c) + " " +
                               pdf::number(t.d) + " " + pdf::number(t.e) + " " + pdf::number(t.f) + ")");
     }
 
@@ -202,11 +208,83 @@ private:
         if (any) end();
     }
 
-    // fill="#..." for the screen, and tessarion:fill for the ink.
-    void paint_attributes(const char* which, const Paint& paint, const HostColor& color)
+    // An object's own opacity: what prints it at, or, where it prints
+    // nothing, 0 (the writer shows every object).
+    void opacity_attribute(const Art& art, double opacity)
+    {
+        if (art.transparency.opacity <= 0) attr("opacity", "0");
+        else if (opacity < 1) attr("opacity", pdf::number(opacity));
+    }
+
+    // A gradient the paint shows, written where it is used; answers its id,
+    // or nothing for a paint that is no gradient.
+    std::string gradient_element(const Paint& paint)
+    {
+        if (!paint.shows() || !paint.is_gradient()) return {};
+        const simhost::Gradient& gradient = *paint.gradient->gradient;
+        const HostGradientComponents& g = paint.gradient->placement;
+        const std::string id = "gradient" + std::to_string(++gradient_count_);
+        const bool radial = gradient.kind == kHostRadialGradient;
+        start(radial ? "radialGradient" : "linearGradient");
+        attr("id", id);
+        attr("gradientUnits", "userSpaceOnUse");
+        transform_attribute(page_to_svg().after(affine(g.matrix)), "gradientTransform");
+        const double angle = g.angle * M_PI / 180;
+        if (radial) {
+            const double hilite = g.hilite_length * g.length, hangle = (g.angle + g.hilite_angle) * M_PI / 180;
+            attr("cx", pdf::number(g.origin.h));
+            attr("cy", pdf::number(g.origin.v));
+            attr("r", pdf::number(g.length));
+            attr("fx", pdf::number(g.origin.h + hilite * std::cos(hangle)));
+            attr("fy", pdf::number(g.origin.v + hilite * std::sin(hangle)));
+        } else {
+            attr("x1", pdf::number(g.origin.h));
+            attr("y1", pdf::number(g.origin.v));
+            attr("x2", pdf::number(g.origin.h + g.length * std::cos(angle)));
+            attr("y2", pdf::number(g.origin.v + g.length * std::sin(angle)));
+        }
+        if (gradient.spread == simhost::GradientSpread::reflect) attr("spreadMethod", "reflect");
+        if (gradient.spread == simhost::GradientSpread::repeat) attr("spreadMethod", "repeat");
+        for (std::size_t i = 0; i < gradient.stops.size(); ++i) {
+            const simhost::GradientStop& stop = gradient.stops[i];
+            const Ink& ink = paint.gradient->stop_inks[i];
+            start("stop");
+            attr("offset", pdf::number(stop.ramp));
+            attr("stop-color", hex_of(rgb_of(ink)));
+            if (stop.opacity < 1) attr("stop-opacity", pdf::number(stop.opacity));
+            if (ink.kind == Ink::Kind::Registration) {
+                attr("tessarion:stop-color", "registration");
+            } else if (ink.kind == Ink::Kind::Spot && swatch_ids_.count(ink.custom_id)) {
+                attr("tessarion:stop-color", "url(#" + swatch_ids_[ink.custom_id] + ")");
+            } else if (ink.kind == Ink::Kind::Process) {
+                attr("tessarion:stop-color", device_cmyk(ink));
+            }
+            if ((ink.kind == Ink::Kind::Registration || ink.kind == Ink::Kind::Spot) && ink.tint != 1)
+                attr("tessarion:tint", pdf::number(ink.tint));
+            end();
+        }
+        end();
+        return id;
+    }
+
+    static std::string device_cmyk(const Ink& ink)
+    {
+        return "device-cmyk(" + pdf::number(ink.cmyk.cyan) + " " + pdf::number(ink.cmyk.magenta) + " " +
+               pdf::number(ink.cmyk.yellow) + " " + pdf::number(ink.cmyk.black) + ")";
+    }
+
+    // fill="#..." for the screen, and tessarion:fill for the ink; a
+    // gradient by its id.
+    void paint_attributes(const char* which, const Paint& paint, const HostColor& color,
+                          const std::string& gradient_id = {})
     {
         if (!paint.shows()) {
             attr(which, "none");
+            return;
+        }
+        if (paint.opacity < 1) attr(std::string(which) + "-opacity", pdf::number(paint.opacity));
+        if (!gradient_id.empty()) {
+            attr(which, "url(#" + gradient_id + ")");
             return;
         }
         const Ink& ink = paint.ink;
@@ -222,12 +300,13 @@ private:
         }
     }
 
-    void style_attributes(const PaintedStyle& paint)
+    void style_attributes(const PaintedStyle& paint, const std::string& fill_gradient = {},
+                          const std::string& stroke_gradient = {})
     {
         const HostPathStyle& style = paint.style;
-        paint_attributes("fill", paint.fill, style.fill.color);
+        paint_attributes("fill", paint.fill, style.fill.color, fill_gradient);
         if (style.even_odd) attr("fill-rule", "evenodd");
-        paint_attributes("stroke", paint.stroke, style.stroke.color);
+        paint_attributes("stroke", paint.stroke, style.stroke.color, stroke_gradient);
         // Which paints print over the inks below, as the reader takes it back.
         if (style.fill.overprint || style.stroke.overprint)
             attr("tessarion:overprint", style.fill.overprint && style.stroke.overprint ? "both"
@@ -296,6 +375,7 @@ private:
     int clip_count_ = 0;
     int mask_count_ = 0;
     std::vector<std::string> mask_ids_; // the masks drawn whose groups are to come
+    int gradient_count_ = 0;
 };
 
 } // namespace

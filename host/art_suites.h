@@ -237,6 +237,8 @@ typedef struct HostGroupSuite {
 #define kHostTransformArtSuiteName "AI Transform Art Suite"
 #define kHostTransformArtSuiteVersion 1
 #define kHostTransformObjects         1
+/* The gradients the object paints with, its stroke's as its fill's: the
+ * host has one flag for both. */
 #define kHostTransformFillGradients   2
 #define kHostTransformFillPatterns    4
 #define kHostTransformStrokePatterns  8

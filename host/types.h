@@ -184,7 +184,23 @@ typedef struct HostFourComponents { HostReal cyan, magenta, yellow, black; } Hos
 typedef struct HostThreeComponents { HostReal red, green, blue; } HostThreeComponents;
 typedef struct HostCustomComponents { uint32_t custom_id; HostReal tint; } HostCustomComponents;
 typedef struct HostPatternComponents { uint32_t pattern_id; HostReal shift_dist, shift_angle; HostPoint scale; HostReal rotate; } HostPatternComponents;
-typedef struct HostGradientComponents { uint32_t gradient_id; HostPoint origin; HostReal angle, length; } HostGradientComponents;
+/* A gradient color: the document's gradient gradient_id (its kind, spread
+ * and stops) placed on the art.  In gradient space the ramp starts at origin
+ * and runs length points at angle degrees (counterclockwise from h); a
+ * radial ramp is the circle of radius length about origin, drawn out from
+ * its focal point, which lies hilite_length (a fraction of the radius) from
+ * origin at angle + hilite_angle degrees.  matrix maps gradient space onto
+ * the page, and moves with the art when the art is transformed with
+ * kHostTransformFillGradients. */
+typedef struct HostGradientComponents {
+    uint32_t gradient_id;
+    HostPoint origin;
+    HostReal angle, length;
+    HostMatrix matrix;
+    HostReal hilite_angle, hilite_length;
+} HostGradientComponents;
+#define kHostLinearGradient 0
+#define kHostRadialGradient 1
 
 typedef struct HostColor {
     HostColorKind kind;

@@ -26,6 +26,7 @@ struct PlateGroup {
     const simhost::Art& art;
     std::optional<PlateClip> clip; // a clipping group
     bool masked = false;           // shown through the mask just drawn
+    double opacity = 1;            // below 1: what it holds is composed as one, then shown at this
 };
 
 // A group's mask: its art is walked between begin_mask and end_mask, just
@@ -43,6 +44,10 @@ struct PlatePath {
     const simhost::Art& art;
     Outline outline;
     PaintedStyle paint;
+    // Below 1: the fill and the stroke are composed as one, then shown at
+    // this.  An object's opacity over one paint alone is folded into that
+    // paint's, so this is set only where both show.
+    double opacity = 1;
 };
 
 struct PlateTextRun {
@@ -58,6 +63,7 @@ struct PlateText {
     // to the page.
     HostMatrix matrix{1, 0, 0, 1, 0, 0};
     std::vector<PlateTextRun> runs; // in reading order
+    double opacity = 1;             // as a path's
 };
 
 struct PlatePlaced {

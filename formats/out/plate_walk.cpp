@@ -1,5 +1,7 @@
 #include "formats/out/plate_walk.h"
 
+#include <algorithm>
+
 #include "formats/out/text_access.h"
 
 namespace formats {
@@ -33,6 +35,20 @@ const Art* clip_member(const Art& group)
     return nullptr;
 }
 
+// An object's opacity over its paints: folded into the one paint that
+// shows, or left for the writer to compose fill and stroke as one.
+double fold_opacity(double opacity, PaintedStyle& paint)
+{
+    if (opacity >= 1) return 1;
+    if (paint.fill.shows() && paint.stroke.shows()) return opacity;
+    paint.fill.opacity *= opacity;
+    paint.stroke.opacity *= opacity;
+    return 1;
+}
+
+// What prints nothing: an object at opacity 0.
+bool invisible(const Art& art) { return art.transparency.opacity <= 0; }
+
 class PlateWalk {
 public:
     PlateWalk(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope,
@@ -61,12 +77,13 @@ private:
     void object(const Art& art)
     {
         if ((art.attributes & kHostArtHidden) && scope_ == PlateScope::printing) return;
+        if (invisible(art) && scope_ == PlateScope::printing) return;
         switch (art.type) {
         case kHostGroupArt: group(art); break;
         case kHostPathArt:
         case kHostCompoundPathArt:
             // A clip shows nothing of its own: it clips its group, or nothing.
-            if (!style_of(art).clip) visitor_.path({art, Outline(art), painted_style(doc_, style_of(art), managed_)});
+            if (!style_of(art).clip) path(art);
             break;
         case kHostTextArt: text(art); break;
         case kHostPlacedArt:
@@ -79,6 +96,13 @@ private:
         }
     }
 
+    void path(const Art& art)
+    {
+        PlatePath path{art, Outline(art), painted_style(doc_, style_of(art), art.transparency, managed_)};
+        path.opacity = fold_opacity(art.transparency.opacity, path.paint);
+        visitor_.path(path);
+    }
+
     void group(const Art& art)
     {
         const Art* mask = mask_member(art);
@@ -89,7 +113,7 @@ private:
             visitor_.end_mask(view);
         }
         const Art* clip = clip_member(art);
-        PlateGroup group{art, std::nullopt, mask != nullptr};
+        PlateGroup group{art, std::nullopt, mask != nullptr, std::min<double>(1, art.transparency.opacity)};
         if (clip) group.clip = PlateClip{Outline(*clip), style_of(*clip).even_odd != 0};
         visitor_.begin_group(group);
         children(art);
@@ -102,8 +126,20 @@ private:
         if (view.runs.empty()) return; // no characters: nothing to draw
         PlateText text{art, view.matrix, {}};
         text.runs.reserve(view.runs.size());
-        for (auto& run : view.runs)
-            text.runs.push_back({std::move(run.characters), run.size, painted_style(doc_, run.style, managed_)});
+        bool fill = false, stroke = false;
+        for (auto& run : view.runs) {
+            text.runs.push_back(
+                {std::move(run.characters), run.size, painted_style(doc_, run.style, art.transparency, managed_)});
+            fill = fill || text.runs.back().paint.fill.shows();
+            stroke = stroke || text.runs.back().paint.stroke.shows();
+        }
+        // As a path's, over all its runs.
+        const double opacity = art.transparency.opacity;
+        if (opacity < 1 && fill && stroke) {
+            text.opacity = opacity;
+        } else if (opacity < 1) {
+            for (auto& run : text.runs) fold_opacity(opacity, run.paint);
+        }
         visitor_.text(text);
     }
 

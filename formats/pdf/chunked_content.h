@@ -27,15 +27,6 @@ public:
     // Writes the chunk once it is full; called where an operator ends, as
     // a chunk must end between tokens.
     void flush_if_large();
-    // Sets what follows aside, for a form of its own (a mask, a masked
-    // group): until taken, text() is a new buffer and nothing is written.
-    void set_aside();
-    // What was set aside since the matching set_aside; text() is the
-    // content's again.
-    std::string take_aside();
-    // Compresses a form's content as the chunks are.
-    std::string compressed(const std::string& text);
-
     // Writes the last chunk; answers every chunk's object number, in order.
     const std::vector<int>& finish();
 
@@ -45,8 +36,8 @@ private:
     PdfFile& file_;
     libdeflate_compressor* compressor_;
     std::string pending_;
+    std::string compressed_;
     std::vector<int> objects_;
-    std::vector<std::string> aside_; // the texts set aside for, outermost first
 };
 
 } // namespace formats::pdf

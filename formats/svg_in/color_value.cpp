@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -98,8 +99,7 @@ std::optional<std::string_view> function_arguments(std::string_view text, std::s
     return after.substr(1, close - 1);
 }
 
-// Numbers or percentages separated by commas, spaces or a slash (which
-// brings an alpha that is ignored: the plate is opacity-free).
+// Numbers or percentages separated by commas or spaces, up to a slash.
 std::optional<std::vector<double>> component_list(std::string_view text, double percent_scale)
 {
     std::vector<double> values;
@@ -120,6 +120,77 @@ std::optional<std::vector<double>> component_list(std::string_view text, double 
 }
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+// The components of rgb() / hsl() as CSS Color 4 writes them: three, then
+// an alpha either as a fourth after a comma or after a slash.  A percentage
+// of component i reads as percent_scale[i], a bare number as number_scale[i]
+// times itself (alpha: a fraction either way); an angle unit is allowed on
+// the first component of hsl().
+struct Components {
+    double v[3] = {};
+    double alpha = 1;
+};
+
+std::optional<Components> color_components(std::string_view text, const double (&percent_scale)[3],
+                                           const double (&number_scale)[3], bool hue)
+{
+    Components out;
+    NumberScanner in(text);
+    in.skip_spaces();
+    auto one = [&](double scale, double bare, bool angle, double& value) {
+        if (!in.number(value)) return false;
+        if (in.peek() != '%') value *= bare;
+        if (in.peek() == '%') {
+            value = value / 100 * scale;
+            in.advance();
+        } else if (angle) {
+            std::string unit;
+            while (std::isalpha(static_cast<unsigned char>(in.peek()))) {
+                unit += static_cast<char>(std::tolower(static_cast<unsigned char>(in.peek())));
+                in.advance();
+            }
+            if (unit == "rad") value = value * 180 / 3.14159265358979323846;
+            else if (unit == "grad") value = value * 0.9;
+            else if (unit == "turn") value = value * 360;
+            else if (!unit.empty() && unit != "deg") return false;
+        }
+        return true;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (!one(percent_scale[i], number_scale[i], hue && i == 0, out.v[i])) return std::nullopt;
+        in.skip_separators();
+    }
+    if (in.peek() == '/') {
+        in.advance();
+        in.skip_spaces();
+    }
+    if (!in.at_end()) {
+        if (!one(1, 1, false, out.alpha)) return std::nullopt;
+        out.alpha = clamp01(out.alpha);
+        in.skip_spaces();
+    }
+    if (!in.at_end()) return std::nullopt;
+    return out;
+}
+
+// CSS's hsl to sRGB: hue in degrees, saturation and lightness 0..1.
+ColorValue from_hsl(double h, double s, double l)
+{
+    h = std::fmod(h, 360.0);
+    if (h < 0) h += 360;
+    s = clamp01(s);
+    l = clamp01(l);
+    auto f = [&](double n) {
+        const double k = std::fmod(n + h / 30, 12.0);
+        const double a = s * std::min(l, 1 - l);
+        return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+    };
+    ColorValue c;
+    c.r = f(0);
+    c.g = f(8);
+    c.b = f(4);
+    return c;
+}
 
 // The first four numbers or percentages: what the plate prints.  What
 // follows them (an alpha after a slash, a fallback color after a comma) is
@@ -154,30 +225,45 @@ std::optional<ColorValue> parse_simple_color(std::string_view text)
         const std::string_view hex = text.substr(1);
         for (char ch : hex)
             if (hex_digit(ch) < 0) return std::nullopt;
-        if (hex.size() == 3)
-            return rgb_of(static_cast<uint32_t>(hex_digit(hex[0]) * 0x110000 + hex_digit(hex[1]) * 0x1100 +
-                                                hex_digit(hex[2]) * 0x11));
-        if (hex.size() == 6) {
-            uint32_t v = 0;
-            for (char ch : hex) v = v * 16 + static_cast<uint32_t>(hex_digit(ch));
-            return rgb_of(v);
-        }
-        return std::nullopt;
+        // #rgb and #rgba stand for #rrggbb and #rrggbbaa.
+        if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8) return std::nullopt;
+        const bool short_form = hex.size() <= 4;
+        auto channel = [&](std::size_t i) {
+            return short_form ? hex_digit(hex[i]) * 17 : hex_digit(hex[2 * i]) * 16 + hex_digit(hex[2 * i + 1]);
+        };
+        ColorValue c = rgb_of(static_cast<uint32_t>(channel(0) << 16 | channel(1) << 8 | channel(2)));
+        if (hex.size() == 4 || hex.size() == 8) c.alpha = channel(3) / 255.0;
+        return c;
     }
     std::string_view rest;
     auto rgb = function_arguments(text, "rgba", &rest);
     if (!rgb) rgb = function_arguments(text, "rgb", &rest);
     if (rgb) {
-        auto v = component_list(*rgb, 255);
-        if (!v || v->size() < 3 || !rest.empty()) return std::nullopt;
+        auto v = color_components(*rgb, {255, 255, 255}, {1, 1, 1}, false);
+        if (!v || !rest.empty()) return std::nullopt;
         ColorValue c;
-        c.r = clamp01((*v)[0] / 255);
-        c.g = clamp01((*v)[1] / 255);
-        c.b = clamp01((*v)[2] / 255);
+        c.r = clamp01(v->v[0] / 255);
+        c.g = clamp01(v->v[1] / 255);
+        c.b = clamp01(v->v[2] / 255);
+        c.alpha = v->alpha;
+        return c;
+    }
+    auto hsl = function_arguments(text, "hsla", &rest);
+    if (!hsl) hsl = function_arguments(text, "hsl", &rest);
+    if (hsl) {
+        auto v = color_components(*hsl, {1, 1, 1}, {1, 0.01, 0.01}, true);
+        if (!v || !rest.empty()) return std::nullopt;
+        ColorValue c = from_hsl(v->v[0], v->v[1], v->v[2]);
+        c.alpha = v->alpha;
         return c;
     }
     if (auto cmyk = function_arguments(text, "device-cmyk", &rest)) return cmyk_components(*cmyk);
     const std::string name = lower(text);
+    if (name == "transparent") {
+        ColorValue c;
+        c.alpha = 0;
+        return c;
+    }
     for (const auto& named : kNamedColors)
         if (named.name == name) return rgb_of(named.rgb);
     return std::nullopt;

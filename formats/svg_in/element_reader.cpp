@@ -14,12 +14,14 @@
 #include "formats/svg_in/host_path_style.h"
 #include "formats/svg_in/image_box.h"
 #include "formats/svg_in/outline.h"
+#include "formats/svg_in/outline_bounds.h"
 #include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/shape_elements.h"
 #include "formats/svg_in/shapes.h"
 #include "formats/svg_in/stroke_outline.h"
 #include "formats/svg_in/text_element.h"
+#include "formats/svg_in/transparency.h"
 #include "formats/svg_in/unprinted_elements.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
@@ -115,6 +117,7 @@ simhost::Art& ElementReader::own_group(const Element& element)
     simhost::Art& group = element.clip_group ? *element.clip_group
                                              : art_.make(kHostGroupArt, element.container, element.node);
     art_.name(group, element.node, element.style);
+    group.transparency.opacity = static_cast<HostReal>(element.style.opacity);
     return group;
 }
 
@@ -218,11 +221,18 @@ bool ElementReader::read_use(const Element& element)
 bool ElementReader::read_text(const Element& element)
 {
     warn_unprinted_paint(element.node, element.style, index_);
+    for (const PaintValue* paint : {&element.style.fill, &element.style.stroke})
+        if (paints_.is_blend(*paint))
+            warn(element.node, "text painted with the gradient #" + paint->id + " prints in its first stop's color");
     const auto spec = read_text_element(
         element.node, element.style, element.ctm,
         [this](const PaintValue& paint, HostColor& color) { return paints_.use(paint, color); },
         [this](xmlNode* node, const Style& parent) { return cascade_.style_of(node, parent); });
-    if (spec) art_.name(art_.make_text(*spec, element.target(), element.node), element.node, element.style);
+    if (spec) {
+        simhost::Art& text = art_.make_text(*spec, element.target(), element.node);
+        art_.name(text, element.node, element.style);
+        text.transparency = transparency_of(element.style);
+    }
     return true;
 }
 
@@ -258,6 +268,8 @@ bool ElementReader::read_image(const Element& element)
     }
     simhost::Art& image = art_.make(kHostPlacedArt, *target, node);
     if (!box.clipped) art_.name(image, node, element.style);
+    // The image and its clip are one object: the opacity is the group's.
+    (box.clipped ? *target : image).transparency.opacity = static_cast<HostReal>(element.style.opacity);
     auto placed = placed_image(node, element.ctm, box.x, box.y, box.width, box.height);
     placed->image = std::move(pixels);
     image.placed = std::move(placed);
@@ -270,6 +282,26 @@ bool ElementReader::read_image(const Element& element)
     return true;
 }
 
+// The shape's path style, its gradients placed on its outlines (measured
+// only for a paint that may be one).
+HostPathStyle ElementReader::painted_style(const Element& element, const std::vector<Outline>& outlines)
+{
+    if (element.style.fill.kind != PaintValue::Kind::Url && element.style.stroke.kind != PaintValue::Kind::Url)
+        return host_path_style(element.style, element.ctm.line_scale(), paints_);
+    PaintServers::ArtFrame frame;
+    if (auto box = outline_bounds(outlines)) {
+        frame.left = box->left;
+        frame.top = box->top;
+        frame.right = box->right;
+        frame.bottom = box->bottom;
+    }
+    frame.ctm = element.ctm;
+    frame.viewport_width = viewport_.width;
+    frame.viewport_height = viewport_.height;
+    frame.font_size = element.style.font_size;
+    return host_path_style(element.style, element.ctm.line_scale(), paints_, &frame);
+}
+
 bool ElementReader::read_shape(const Element& element)
 {
     std::vector<Outline> outlines;
@@ -280,7 +312,7 @@ bool ElementReader::read_shape(const Element& element)
         return false;
     }
     warn_unprinted_paint(element.node, element.style, index_);
-    HostPathStyle style = host_path_style(element.style, element.ctm.line_scale(), paints_);
+    HostPathStyle style = painted_style(element, outlines);
     // A stroke the host's one width cannot draw is drawn as its outline.
     const bool outline_stroke = style.stroke_paint && !keeps_stroke_width(element.ctm);
     const std::vector<Outline> stroked = outline_stroke ? outlines : std::vector<Outline>{};
@@ -289,8 +321,10 @@ bool ElementReader::read_shape(const Element& element)
     const bool marked = has_markers(element.node, element.style);
     const std::vector<MarkerVertex> vertices = marked ? marker_vertices(outlines) : std::vector<MarkerVertex>{};
     simhost::Art& target = marked ? art_.make(kHostGroupArt, element.target(), element.node) : element.target();
-    if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, target, element.node))
+    if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, target, element.node)) {
         art_.name(*art, element.node, element.style);
+        art->transparency = transparency_of(element.style);
+    }
     if (outline_stroke)
         add_stroke_outline(element.node, element.style, element.ctm, target, stroked, style.stroke.color);
     if (marked) draw_markers({element.node, element.style, element.ctm, element.use_depth}, vertices, target);

@@ -66,6 +66,7 @@ private:
     void read_svg_image(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target, int use_depth,
                         const ImageLinks::SvgImage& drawing, double x, double y, double w, double h);
     bool read_shape(const Element& element);
+    HostPathStyle painted_style(const Element& element, const std::vector<Outline>& outlines);
 
     // The stroke of a shape whose transform would distort it, as a filled
     // outline on top of the shape (element_stroke.cpp).

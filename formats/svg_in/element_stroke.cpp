@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "formats/svg_in/stroke_outline.h"
+#include "formats/svg_in/transparency.h"
 #include "formats/svg_in/xml_tree.h"
 
 namespace formats::svg {
@@ -23,6 +24,11 @@ void ElementReader::add_stroke_outline(xmlNode* node, const Style& style, const 
     if (!art) return;
     if (art->type == kHostCompoundPathArt)
         for (simhost::Art* member = art->first_child; member; member = member->next) member->style = paint;
+    // The outline is the stroke: it shows at the stroke's opacity.
+    simhost::Transparency transparency = transparency_of(style);
+    transparency.fill_opacity = transparency.stroke_opacity;
+    transparency.stroke_opacity = 1;
+    art->transparency = transparency;
     art->name = attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or(""));
     if (style.display_none || !style.visible) art->attributes |= kHostArtHidden;
     if (flag_attribute(node, "insensitive", kSodipodiNs)) art->attributes |= kHostArtLocked;

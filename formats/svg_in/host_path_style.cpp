@@ -7,11 +7,15 @@
 
 namespace formats::svg {
 
-HostPathStyle host_path_style(const Style& style, double line_scale, PaintServers& paints)
+HostPathStyle host_path_style(const Style& style, double line_scale, PaintServers& paints,
+                              const PaintServers::ArtFrame* frame)
 {
     HostPathStyle out = simhost::blank_path_style();
-    out.fill_paint = paints.use(style.used_fill(), out.fill.color);
-    out.stroke_paint = style.stroke_width > 0 && paints.use(style.used_stroke(), out.stroke.color);
+    auto use = [&](const PaintValue& paint, HostColor& color) {
+        return frame ? paints.use_on(paint, *frame, color) : paints.use(paint, color);
+    };
+    out.fill_paint = use(style.used_fill(), out.fill.color);
+    out.stroke_paint = style.stroke_width > 0 && use(style.used_stroke(), out.stroke.color);
     out.stroke.width = static_cast<HostReal>(style.stroke_width * line_scale);
     const std::size_t dashes = std::min<std::size_t>(style.dashes.size(), kHostMaxDashes);
     out.stroke.dash.count = static_cast<int32_t>(dashes);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "formats/svg_in/css_transform.h"
 #include "formats/svg_in/length.h"
@@ -42,6 +43,20 @@ bool parse_dashes(std::string_view text, double font_size, const LengthBasis& ba
     return true;
 }
 
+// An opacity: a number or a percentage, clamped to 0..1.
+std::optional<double> parse_alpha(std::string_view text)
+{
+    NumberScanner in(text);
+    double v = 0;
+    if (!in.number(v)) return std::nullopt;
+    if (in.peek() == '%') {
+        v /= 100;
+        in.advance();
+    }
+    if (!in.at_end()) return std::nullopt;
+    return std::clamp(v, 0.0, 1.0);
+}
+
 } // namespace
 
 Style Style::inherited() const
@@ -55,6 +70,8 @@ Style Style::inherited() const
     s.blend_mode.clear();
     s.stop_color.clear();
     s.solid_color.clear();
+    s.opacity = 1;
+    s.stop_opacity = 1;
     s.transform.reset();
     s.transform_origin.reset();
     s.overflow_visible.reset();
@@ -127,6 +144,13 @@ void Style::set(std::string_view name, std::string_view raw)
         stop_color = std::string(value);
     } else if (name == "solid-color") {
         solid_color = std::string(value);
+    } else if (name == "opacity" || name == "fill-opacity" || name == "stroke-opacity" || name == "stop-opacity") {
+        if (auto alpha = parse_alpha(value)) {
+            if (name == "opacity") opacity = *alpha;
+            else if (name == "fill-opacity") fill_opacity = *alpha;
+            else if (name == "stroke-opacity") stroke_opacity = *alpha;
+            else stop_opacity = *alpha;
+        }
     } else if (name == "marker-start" || name == "marker-mid" || name == "marker-end" || name == "marker") {
         const std::string marker = value == "none" ? std::string() : std::string(value);
         if (name == "marker-start" || name == "marker") marker_start = marker;
@@ -158,7 +182,8 @@ bool is_presentation_attribute(std::string_view name)
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
         "text-anchor", "clip-path", "mask", "mask-type", "filter", "stop-color", "solid-color", "overflow",
-        "marker-start", "marker-mid", "marker-end", "transform-origin"};
+        "marker-start", "marker-mid", "marker-end", "transform-origin", "opacity", "fill-opacity", "stroke-opacity",
+        "stop-opacity"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

@@ -29,6 +29,7 @@ struct Style {
     bool visible = true;
     double font_size = 16;                                   // px
     int text_anchor = 0;                                     // 0 start, 1 middle, 2 end
+    double fill_opacity = 1, stroke_opacity = 1;             // 0..1
     bool overprint_fill = false, overprint_stroke = false;   // tessarion:overprint
     LengthBasis basis;                                       // what rem, vw and percentages refer to
     std::string marker_start, marker_mid, marker_end;        // url(#…) as written; empty: none
@@ -44,6 +45,7 @@ struct Style {
     std::string filter;                                      // the filter value as written; empty for none
     std::string blend_mode;                                  // mix-blend-mode; empty for normal
     std::string stop_color, solid_color;                     // gradient stops and solid colors
+    double opacity = 1, stop_opacity = 1;                    // 0..1
     std::optional<Affine> transform;                         // the CSS transform property
     std::optional<Point> transform_origin;                   // user units; none: 0 0
     std::optional<bool> overflow_visible;                    // when the overflow property is given

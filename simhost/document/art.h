@@ -13,6 +13,7 @@
 
 #include "host/types.h"
 #include "simhost/document/bounds_cache.h"
+#include "simhost/document/gradient.h"
 #include "simhost/document/path_segments.h"
 
 namespace simhost {
@@ -37,6 +38,7 @@ struct Art {
     int32_t attributes = 0;
     bool disposed = false;
     std::string name; // an id or label from the file the art came from
+    Transparency transparency; // kept by the host; no suite of the plug-in's reads it
     Document* document = nullptr;    // the document that made it
     bool in_selection_index = false; // listed in the document's selection index
 

@@ -115,6 +115,7 @@ Art& Document::duplicate(Art& art)
     copy.attributes = art.attributes;
     if (copy.attributes & kHostArtSelected) note_selected(copy);
     copy.name = art.name;
+    copy.transparency = art.transparency;
     copy.clipped = art.clipped;
     copy.mask = art.mask;
     copy.segments = art.segments.copy_for_sharing();

@@ -111,6 +111,8 @@ public:
 
     std::vector<Swatch>& swatches() { return swatches_; }
     std::vector<CustomColor>& custom_colors() { return custom_colors_; }
+    // What gradient color records name (simhost/document/gradient.h).
+    GradientTable gradients;
     // The id a custom color record names (its index + 1); 0 is none.
     uint32_t add_custom_color(CustomColor color);
     const CustomColor* custom_color(uint32_t id) const;

@@ -20,6 +20,11 @@ void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t 
         if (art.text) transform_text(art, m);
         if (art.placed) art.placed->matrix = then(art.placed->matrix, m);
     }
+    if (flags & kHostTransformFillGradients) {
+        transform_gradients(art.style, m);
+        if (art.text)
+            for (auto& run : art.text->runs) transform_gradients(run.paint, m);
+    }
     if ((flags & kHostTransformLineWidths) && art.type != kHostTextArt) art.style.stroke.width *= line_scale;
 }
 
@@ -48,8 +53,10 @@ void transform_in_place(Art& art, const HostMatrix& m, HostReal line_scale, int3
 void move_in_place(Art& art, HostReal dh, HostReal dv)
 {
     // Every object the move action moves is moved by the same matrix: paths
-    // that share their segments keep it as a shared step.
-    transform_art(art, translation(dh, dv), 1, kHostTransformObjects | kHostTransformChildren, true);
+    // that share their segments keep it as a shared step.  Gradients move
+    // with their art.
+    transform_art(art, translation(dh, dv), 1,
+                  kHostTransformObjects | kHostTransformFillGradients | kHostTransformChildren, true);
 }
 
 } // namespace simhost
