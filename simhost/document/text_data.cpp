@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "simhost/document/document.h"
-#include "simhost/document/font_metrics.h"
+#include "simhost/document/run_metrics.h"
 #include "simhost/document/matrix.h"
 
 namespace simhost {
@@ -50,7 +50,7 @@ std::shared_ptr<TextData> clone_text(Document& document, const TextData& text, A
     data->placement = text.placement;
     data->runs.reserve(text.runs.size());
     for (const TextRunData& run : text.runs)
-        data->runs.push_back({&make_handle(document, data), run.characters, run.font_size, run.paint});
+        data->runs.push_back({&make_handle(document, data), run.characters, run.font_size, run.paint, run.font});
     data->path.art = &make_handle(document, data);
     return data;
 }
@@ -64,12 +64,11 @@ TextData* live_text(const Art& art)
 
 std::vector<RunLayout> layout_runs(const TextData& text)
 {
-    const FontMetrics& font = text_font();
     std::vector<RunLayout> layout;
     layout.reserve(text.runs.size());
     double offset = 0;
     for (const TextRunData& run : text.runs) {
-        const double width = font.advance(run.characters, run.font_size);
+        const double width = measure_run(run.font, run.characters, run.font_size).advance;
         layout.push_back({&run, offset, width});
         offset += width;
     }
@@ -78,12 +77,12 @@ std::vector<RunLayout> layout_runs(const TextData& text)
 
 HostRect line_box(const TextData& text)
 {
-    const FontMetrics& font = text_font();
     double width = 0, ascent = 0, descent = 0;
     for (const TextRunData& run : text.runs) {
-        width += font.advance(run.characters, run.font_size);
-        ascent = std::max(ascent, font.ascent * run.font_size / 1000.0);
-        descent = std::min(descent, font.descent * run.font_size / 1000.0);
+        const RunMetrics metrics = measure_run(run.font, run.characters, run.font_size);
+        width += metrics.advance;
+        ascent = std::max(ascent, metrics.ascent);
+        descent = std::min(descent, metrics.descent);
     }
     return {0, static_cast<HostReal>(ascent), static_cast<HostReal>(width), static_cast<HostReal>(descent)};
 }

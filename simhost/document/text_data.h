@@ -1,8 +1,9 @@
 // The text model of a point text object.
 //
 // A text object holds one line of text: its runs in reading order, each
-// with its characters, font size and paint, set in the text font
-// (font_metrics.h) along a baseline.  The placement matrix maps the text's
+// with its characters, font, font size and paint, along a baseline.  A run
+// made by the plug-in asks for no font and is set in the host's own
+// (run_metrics.h).  The placement matrix maps the text's
 // own space (baseline origin at (0, 0), the line running along +h, v upward)
 // onto the page, so moving, turning or scaling the text only changes the
 // placement.
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "host/types.h"
+#include "simhost/document/font_request.h"
 
 namespace simhost {
 
@@ -30,6 +32,7 @@ struct TextRunData {
     std::string characters;
     HostReal font_size = 12;
     HostPathStyle paint{};
+    FontRequest font{};
 };
 
 // What a HostTextPathRef names.
