@@ -57,6 +57,7 @@ int main(int argc, char** argv)
         JobOutput out;
         out.alert = [&](const std::string& text) { print([&] { std::fprintf(stderr, "alert: %s\n", text.c_str()); }); };
         out.error = [&](const std::string& text) { print([&] { std::fprintf(stderr, "tessarion: %s\n", text.c_str()); }); };
+        out.warning = [&](const std::string& text) { print([&] { std::fprintf(stderr, "%s\n", text.c_str()); }); };
         out.usage_error = [&](const std::string& text) { print([&] { print_usage_error(text); }); };
         out.job = silent;
         out.note = silent;

@@ -48,6 +48,9 @@ plug-in, driven as the host would drive it, and writes the plate.
       --plate-thickness T
                          with --backing B: K = 2 pi (T - B)
       --backing B        the thickness of the plate's backing
+      --strict           fail on any warning: what the plate would print
+                         otherwise than the label draws it, or leave out;
+                         nothing is written (exit 1)
   -q, --quiet            print neither the job line, nor the progress (a run
                          longer than a second tells on stderr what it is
                          doing), nor the files written
@@ -88,7 +91,7 @@ Fields (--set Field=value), as --fields lists them:
 
 const std::vector<std::string_view> kOptionNames = {
     "--output", "--settings", "--set", "--save-settings", "--die", "--units", "--prefs", "--fresh",
-    "--max-objects", "--quiet", "--fields", "--help", "--version", "--repeat", "--k-factor",
+    "--max-objects", "--quiet", "--strict", "--fields", "--help", "--version", "--repeat", "--k-factor",
     "--plate-thickness", "--backing", "--max-memory"};
 
 std::uint64_t object_count(const std::string& name, const std::string& text)
@@ -144,6 +147,8 @@ Options parse_options(const std::vector<std::string>& arguments)
             options.fresh = true;
         } else if (name == "-q" || name == "--quiet") {
             options.quiet = true;
+        } else if (name == "--strict") {
+            options.strict = true;
         } else if (name == "--max-objects") {
             options.max_objects = object_count(name, value());
         } else if (name == "--die") {

@@ -32,6 +32,7 @@ struct Options {
     std::uint64_t max_objects = 20'000'000;
     bool fresh = false; // start from the defaults, leave the preferences alone
     bool quiet = false; // no job line, no progress, no "wrote" lines
+    bool strict = false; // a warning fails the run, and nothing is written
     std::optional<std::size_t> max_memory; // --max-memory, in bytes
     bool help = false;
     bool fields = false;

@@ -179,11 +179,30 @@ private:
             out_.error(error_text(e));
             return false;
         }
+        if (!take_warnings()) return false;
         // Throws UsageError before anything starts for a press that makes no
         // plan; the plan itself waits for the dialog's gap.
         if (options_.press.wanted())
             script_.then_work_out(PressPlanner(options_.press, *label_.document, *die_, out_.note));
         return true;
+    }
+
+    // The reader's warnings, told and kept for the JSON; false when
+    // --strict makes them a failure.
+    bool take_warnings()
+    {
+        for (const formats::ReadWarning& warning : label_.warnings) {
+            if (out_.warning) out_.warning(formats::warning_text(label_, warning));
+            report_.warnings.push_back({label_.source, warning.line, warning.element, warning.message});
+        }
+        report_.warnings_left_out = label_.warnings_left_out;
+        if (label_.warnings_left_out && out_.warning)
+            out_.warning(label_.source + ": " + std::to_string(label_.warnings_left_out) + " more warnings");
+        const std::size_t count = label_.warnings.size() + label_.warnings_left_out;
+        if (!options_.strict || count == 0) return true;
+        out_.error("--strict: the label gave " + std::to_string(count) + (count == 1 ? " warning" : " warnings") +
+                   "; nothing was written");
+        return false;
     }
 
     // The host with its preferences, the plug-in loaded and started.

@@ -15,6 +15,8 @@ namespace tessarion_cli {
 // has come (left empty: nothing is told; cli/progress_line.h shows it).
 struct JobOutput {
     std::function<void(const std::string&)> alert;
+    // "FILE:LINE: <path id=…>: what the plate prints otherwise or leaves out"
+    std::function<void(const std::string&)> warning;
     std::function<void(const std::string&)> error;
     std::function<void(const std::string&)> usage_error;
     std::function<void(const std::string&)> job;

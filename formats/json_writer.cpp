@@ -64,7 +64,18 @@ public:
         json_.key("alerts").begin_array();
         for (const auto& alert : report.alerts)
             json_.begin_object().key("phase").value(alert.phase).key("text").value(alert.text).end_object();
-        json_.end_array().end_object();
+        json_.end_array();
+        json_.key("warnings").begin_array();
+        for (const auto& warning : report.warnings)
+            json_.begin_object()
+                .key("file").value(warning.file)
+                .key("line").value(static_cast<long long>(warning.line))
+                .key("element").value(warning.element)
+                .key("message").value(warning.message)
+                .end_object();
+        json_.end_array();
+        json_.key("warningsLeftOut").value(static_cast<long long>(report.warnings_left_out));
+        json_.end_object();
     }
 
 private:

@@ -23,6 +23,14 @@ struct PlateReport {
         std::string text;
     };
     std::vector<Alert> alerts;
+    struct Warning {
+        std::string file;
+        long line = 0; // 0: no line
+        std::string element;
+        std::string message;
+    };
+    std::vector<Warning> warnings;
+    std::size_t warnings_left_out = 0;
 };
 
 void write_json(simhost::Document& document, const PlateReport& report, std::ostream& out);

@@ -13,6 +13,7 @@
 #include "formats/svg_in/layers.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/paint_servers.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/ruler_units.h"
 #include "formats/svg_in/style_cascade.h"
 #include "formats/svg_in/swatch_table.h"
@@ -53,6 +54,7 @@ LabelFile read_label(xmlNode* root, const std::string& source, const SvgReadOpti
                            "not an SVG file: the root element is <" + std::string(local_name(root)) + ">");
     LabelFile file;
     file.source = source;
+    const WarningCollector warnings(file);
     file.document = std::make_unique<simhost::Document>();
     simhost::Document& document = *file.document;
     document.memory.set_budget(options.memory_budget);
@@ -83,6 +85,11 @@ std::string where(const std::string& source, long line)
 }
 
 } // namespace
+
+std::string warning_text(const LabelFile& file, const ReadWarning& warning)
+{
+    return where(file.source, warning.line) + "warning: " + warning.element + ": " + warning.message;
+}
 
 LabelFile read_svg(std::string_view text, const std::string& source, const SvgReadOptions& options)
 {

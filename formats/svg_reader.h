@@ -23,9 +23,17 @@ struct SvgReadOptions {
     std::size_t memory_budget = simhost::DocumentMemory::kNoBudget;
 };
 
+// What the reader read otherwise than the file draws it, or left out.
+struct ReadWarning {
+    long line = 0;
+    std::string element; // <path id="x">
+    std::string message;
+};
+
 // The document read from a label file, with the names its elements carry,
-// which find the die.
+// which find the die, and the reader's warnings.
 struct LabelFile {
+    static constexpr std::size_t kMaxWarnings = 1000;
     struct Named {
         simhost::Art* art = nullptr;
         std::string id, label;
@@ -34,7 +42,12 @@ struct LabelFile {
     std::unique_ptr<simhost::Document> document;
     std::vector<Named> named;
     std::string source;
+    std::vector<ReadWarning> warnings;
+    std::size_t warnings_left_out = 0; // past kMaxWarnings
 };
+
+// "FILE:LINE: <path id="x">: message"
+std::string warning_text(const LabelFile& file, const ReadWarning& warning);
 
 // Throws FormatError, naming the source and the line, for malformed input.
 LabelFile read_svg(std::string_view text, const std::string& source, const SvgReadOptions& options = {});

@@ -12,6 +12,7 @@
 #include "formats/svg_in/host_path_style.h"
 #include "formats/svg_in/outline.h"
 #include "formats/svg_in/read_limits.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/shape_elements.h"
 #include "formats/svg_in/text_element.h"
 #include "formats/svg_in/xml_tree.h"
@@ -130,8 +131,13 @@ bool ElementReader::read_use(const Element& element)
 {
     xmlNode* node = element.node;
     const Style& style = element.style;
-    xmlNode* ref = index_.element_by_ref(href(node).value_or(""));
-    if (!ref) return false;
+    const std::string target = href(node).value_or("");
+    xmlNode* ref = index_.element_by_ref(target);
+    if (!ref) {
+        warn(node, target.empty() ? "refers to nothing; nothing is drawn"
+                                  : "refers to \"" + target + "\", which is not in the file; nothing is drawn");
+        return false;
+    }
     if (element.use_depth >= kMaxUseDepth) fail(node, "<use> nested too deep, or referring to itself");
     for (xmlNode* up = node; up; up = up->parent)
         if (up == ref) fail(node, "<use> refers to an element that holds it");
