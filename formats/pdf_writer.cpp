@@ -11,7 +11,9 @@
 #include "formats/out/text_access.h"
 #include "formats/out/write_file.h"
 #include "formats/pdf/chunked_content.h"
+#include "formats/out/text_glyphs.h"
 #include "formats/pdf/pdf_file.h"
+#include "formats/pdf/pdf_fonts.h"
 #include "formats/pdf/pdf_page.h"
 #include "formats/pdf/pdf_syntax.h"
 
@@ -37,7 +39,7 @@ class PdfPlateWriter : public PlateVisitor {
 public:
     PdfPlateWriter(Document& document, std::ostream& out)
         : doc_(document), file_(out), catalog_(file_.reserve()), pages_(file_.reserve()), page_(file_.reserve()),
-          content_(file_, file_.reserve()), font_(file_.reserve())
+          content_(file_, file_.reserve()), fonts_(file_)
     {
     }
 
@@ -64,12 +66,12 @@ public:
 
         std::string color_spaces;
         for (const auto& [key, entry] : color_spaces_) color_spaces += entry.resource + " " + entry.array + " ";
+        const std::string fonts = fonts_.write();
         std::string media = "[0 0 " + number(page.width()) + " " + number(page.height()) + "]";
         if (page.user_unit != 1) media += " /UserUnit " + number(page.user_unit);
         file_.write_object(page_, "<< /Type /Page /Parent " + ref(pages_) + " /MediaBox " + media + " /Contents " +
-                                      contents + " /Resources << /ColorSpace << " + color_spaces + ">> /Font << /F1 " +
-                                      ref(font_) + " >> >> >>");
-        file_.write_object(font_, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+                                      contents + " /Resources << /ColorSpace << " + color_spaces + ">> /Font << " + fonts +
+                                      ">> >> >>");
         file_.write_object(pages_, "<< /Type /Pages /Kids [" + ref(page_) + "] /Count 1 >>");
         // UserUnit is PDF 1.6's: the catalog raises the header's version.
         const std::string version = page.user_unit != 1 ? " /Version /1.6" : "";
@@ -117,15 +119,16 @@ public:
             s += ' ';
         }
         s += "Tm\n";
-        for (const auto& run : text.runs) {
+        PdfFonts::Cursor cursor;
+        for (const PlateGlyphRun& glyphs : plate_glyphs(text)) {
+            const PlateTextRun& run = *glyphs.run;
             const bool fill = run.paint.fill.shows(), stroke = run.paint.stroke.shows();
             if (fill) set_fill(run.paint.fill.ink);
             if (stroke) set_stroke(run.paint);
             // Render mode 3 draws nothing but still advances, so later runs
             // stand where they would.
-            s += std::string(fill && stroke ? "2" : fill ? "0" : stroke ? "1" : "3") + " Tr\n/F1 ";
-            append_number(s, run.size);
-            s += " Tf\n" + literal_string(win_ansi(run.characters)) + " Tj\n";
+            s += std::string(fill && stroke ? "2" : fill ? "0" : stroke ? "1" : "3") + " Tr\n";
+            fonts_.show(s, glyphs, cursor);
         }
         s += "ET\n";
         content_.flush_if_large();
@@ -274,7 +277,7 @@ private:
     // the content is object 4.
     const int catalog_, pages_, page_;
     ChunkedContent content_;
-    const int font_;
+    PdfFonts fonts_;
     GraphicsState state_;
     std::vector<GraphicsState> saved_;
     std::map<std::string, ColorSpace> color_spaces_;

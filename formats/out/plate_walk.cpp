@@ -86,7 +86,7 @@ private:
         PlateText text{art, view.matrix, {}};
         text.runs.reserve(view.runs.size());
         for (auto& run : view.runs)
-            text.runs.push_back({std::move(run.characters), run.size, painted_style(doc_, run.style)});
+            text.runs.push_back({std::move(run.characters), run.size, painted_style(doc_, run.style), run.font});
         visitor_.text(text);
     }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/svg_in/color_value.h"
+#include "simhost/document/font_request.h"
 
 namespace formats::svg {
 
@@ -26,6 +27,10 @@ struct Style {
     bool visible = true;
     double font_size = 16;                                   // px
     int text_anchor = 0;                                     // 0 start, 1 middle, 2 end
+    std::string font_family = "sans-serif";                  // as written (font_properties.h)
+    int font_weight = 400;
+    simhost::FontStyle font_style = simhost::FontStyle::normal;
+    double font_stretch = 100;                               // percent
 
     // Not inherited.
     bool display_none = false;

@@ -3,10 +3,12 @@
 #include <cstring>
 
 #include "formats/svg_in/length.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/number_scanner.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/text_data.h"
+#include "simhost/fonts/system/font_lookup.h"
 
 namespace formats::svg {
 
@@ -27,6 +29,27 @@ double first_number(xmlNode* node, const char* name, const Style& style)
     return length ? to_px(*length, style.font_size) : 0;
 }
 
+simhost::FontRequest font_request(const Style& style)
+{
+    return {style.font_family, style.font_weight, style.font_style, style.font_stretch};
+}
+
+// Says which font stands in when none of the families a text names is
+// installed.
+void check_font(xmlNode* node, const simhost::FontRequest& request)
+{
+    simhost::fonts::FontMatch found;
+    try {
+        found = simhost::fonts::find_font(request);
+    } catch (const std::exception& error) {
+        warn(node, error.what());
+        return;
+    }
+    if (found.substituted)
+        warn(node, "the font family \"" + request.families + "\" is not installed; the text is set in \"" +
+                       found.family + "\" (" + found.file + ")");
+}
+
 struct Collector {
     const PaintResolver& resolve;
     const StyleOf& style_of;
@@ -37,7 +60,7 @@ struct Collector {
 
     // Characters as SVG's default white-space handling shows them: line
     // ends dropped, tabs made spaces, runs of spaces made one.
-    void add(const std::string& raw, const Style& style)
+    void add(xmlNode* node, const std::string& raw, const Style& style)
     {
         std::string text;
         for (char c : raw) {
@@ -59,7 +82,9 @@ struct Collector {
         run.style.fill_paint = resolve(style.fill, run.style.fill.color);
         run.style.stroke_paint = style.stroke_width > 0 && resolve(style.stroke, run.style.stroke.color);
         run.style.stroke.width = static_cast<HostReal>(style.stroke_width * line_scale);
-        if (!runs.empty() && runs.back().size == run.size &&
+        run.font = font_request(style);
+        if (runs.empty() || runs.back().font != run.font) check_font(node, run.font);
+        if (!runs.empty() && runs.back().size == run.size && runs.back().font == run.font &&
             std::memcmp(&runs.back().style, &run.style, sizeof run.style) == 0) {
             runs.back().characters += run.characters;
         } else {
@@ -71,7 +96,7 @@ struct Collector {
     {
         for (xmlNode* child = node->children; child; child = child->next) {
             if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
-                add(reinterpret_cast<const char*>(child->content ? child->content : BAD_CAST ""), style);
+                add(node, reinterpret_cast<const char*>(child->content ? child->content : BAD_CAST ""), style);
             } else if (is_svg_element(child, "tspan") || is_svg_element(child, "a")) {
                 const Style inner = style_of(child, style);
                 if (inner.display_none) continue;
@@ -132,6 +157,7 @@ simhost::Art& make_text_art(simhost::Document& document, const TextSpec& spec, s
         data.characters = run.characters;
         data.font_size = static_cast<HostReal>(run.size);
         data.paint = run.style;
+        data.font = run.font;
         text.runs.push_back(std::move(data));
     }
     // The line starts where the anchor puts it: the point is at its start,

@@ -20,6 +20,7 @@ struct TextRunSpec {
     std::string characters;
     double size = 12; // points, as printed
     HostPathStyle style{};
+    simhost::FontRequest font{};
 };
 
 struct TextSpec {
