@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "formats/format_error.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
 #include "formats/out/text_access.h"
+#include "formats/out/text_glyphs.h"
 #include "formats/out/write_file.h"
 
 namespace formats {
@@ -30,57 +34,23 @@ struct ContextDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
 
-// The font the host measures text with, loaded from its file, so the
-// preview sets text with the widths the plate's Helvetica has (and without
-// a font search through fontconfig).
-//
-// cairo keeps a font face in its caches after the writer lets it go, and
-// finds it again by the FreeType face's address: a face closed while cairo
-// still holds it, and another opened at the same address for the next
-// plate, would set that plate's text at the old face's size.  So the face
-// is closed only when cairo drops it, and the FreeType library it comes
-// from stays open for the process.
-class PreviewFont {
-public:
-    PreviewFont()
-    {
-        static const FT_Library library = open_library();
-        const char* file = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
-        FT_Face face = nullptr;
-        if (!library || FT_New_Face(library, file, 0, &face) != 0) return;
-        font_ = cairo_ft_font_face_create_for_ft_face(face, 0);
-        static const cairo_user_data_key_t owned_face{};
-        const auto close = [](void* owned) { FT_Done_Face(static_cast<FT_Face>(owned)); };
-        if (cairo_font_face_set_user_data(font_, &owned_face, face, close) != CAIRO_STATUS_SUCCESS) {
-            cairo_font_face_destroy(font_);
-            FT_Done_Face(face);
-            font_ = nullptr;
-        }
-    }
-    ~PreviewFont()
-    {
-        if (font_) cairo_font_face_destroy(font_);
-    }
-    PreviewFont(const PreviewFont&) = delete;
-    PreviewFont& operator=(const PreviewFont&) = delete;
-
-    // Null when the font file is missing: the text is then set in cairo's
-    // own sans serif.
-    cairo_font_face_t* face() const { return font_; }
-
-private:
-    static FT_Library open_library()
-    {
-        FT_Library library = nullptr;
-        return FT_Init_FreeType(&library) == 0 ? library : nullptr;
-    }
-
-    cairo_font_face_t* font_ = nullptr;
-};
+// cairo's face for a font the host shapes with.  cairo finds a face again
+// by its FreeType face's address, so each is made once and kept as long as
+// the host keeps the font (for the process): a plate never meets a stale
+// face at an address reused.
+cairo_font_face_t* preview_face(const simhost::fonts::FontFace& face)
+{
+    static std::mutex lock;
+    static std::map<const simhost::fonts::FontFace*, cairo_font_face_t*> faces;
+    std::lock_guard<std::mutex> guard(lock);
+    cairo_font_face_t*& made = faces[&face];
+    if (!made) made = cairo_ft_font_face_create_for_ft_face(face.ft, 0);
+    return made;
+}
 
 class PngRenderer : public PlateVisitor {
 public:
-    PngRenderer(cairo_t* cr, const PreviewFont& font) : cr_(cr), font_(font) {}
+    explicit PngRenderer(cairo_t* cr) : cr_(cr) {}
 
     // A clipping group clips what it holds to its clip's outline, inside a
     // saved state.
@@ -120,19 +90,19 @@ public:
         cairo_transform(cr_, &matrix);
         // Text space has v upward and glyphs are drawn y down: flip them.
         cairo_scale(cr_, 1, -1);
-        if (font_.face()) cairo_set_font_face(cr_, font_.face());
-        else cairo_select_font_face(cr_, "Nimbus Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_move_to(cr_, 0, 0);
-        for (const auto& run : text.runs) {
-            cairo_set_font_size(cr_, run.size);
-            const std::string utf8 = xml_safe_utf8(run.characters);
-            if (set_color(run.paint.fill)) {
-                cairo_show_text(cr_, utf8.c_str());
-            } else {
-                // Unpainted characters still take their room.
-                cairo_text_extents_t extents;
-                cairo_text_extents(cr_, utf8.c_str(), &extents);
-                cairo_rel_move_to(cr_, extents.x_advance, 0);
+        std::vector<cairo_glyph_t> glyphs;
+        for (const PlateGlyphRun& run : plate_glyphs(text)) {
+            // Unpainted characters draw nothing; the next run stands after them.
+            if (!set_color(run.run->paint.fill)) continue;
+            cairo_set_font_size(cr_, run.run->size);
+            for (std::size_t i = 0; i < run.glyphs.size();) {
+                // One call for each stretch of glyphs in the same face.
+                const simhost::fonts::FontFace* face = run.glyphs[i].face;
+                glyphs.clear();
+                for (; i < run.glyphs.size() && run.glyphs[i].face == face; ++i)
+                    glyphs.push_back({run.glyphs[i].glyph, run.glyphs[i].x, -run.glyphs[i].y});
+                cairo_set_font_face(cr_, preview_face(*face));
+                cairo_show_glyphs(cr_, glyphs.data(), static_cast<int>(glyphs.size()));
             }
         }
         cairo_restore(cr_);
@@ -182,7 +152,6 @@ private:
     }
 
     cairo_t* cr_;
-    const PreviewFont& font_;
 };
 
 } // namespace
@@ -220,9 +189,7 @@ void write_png(Document& document, const HostRect& frame, std::ostream& out, con
     cairo_scale(cr.get(), scale, -scale);
     cairo_translate(cr.get(), -frame.left, -frame.top);
     {
-        // The font outlives the context that set text in it.
-        PreviewFont font;
-        PngRenderer renderer(cr.get(), font);
+        PngRenderer renderer(cr.get());
         walk_plate(document, renderer, PlateScope::printing);
         cr.reset();
     }

@@ -6,6 +6,7 @@
 #include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
 #include "formats/out/text_access.h"
+#include "formats/out/text_glyphs.h"
 #include "formats/out/write_file.h"
 #include "formats/out/xml_stream.h"
 #include "formats/pdf/pdf_syntax.h"
@@ -92,10 +93,14 @@ public:
         xml_.set_indent(false);
         common_attributes(text.art);
         transform_attribute(t);
-        attr("font-family", "Helvetica, 'Nimbus Sans', Arial, sans-serif");
         attr("xml:space", "preserve");
-        for (const auto& run : text.runs) {
+        for (const PlateGlyphRun& glyphs : plate_glyphs(text)) {
+            const PlateTextRun& run = *glyphs.run;
             start("tspan");
+            // Each run where the host's shaping starts it, in the font it asks for.
+            attr("x", pdf::number(glyphs.start));
+            attr("y", "0");
+            font_attributes(run.font);
             attr("font-size", pdf::number(run.size));
             style_attributes(run.paint);
             xml_.text(run.characters);
@@ -103,6 +108,19 @@ public:
         }
         end();
         xml_.set_indent(true);
+    }
+
+    void font_attributes(const simhost::FontRequest& font)
+    {
+        if (font.is_host_font()) {
+            attr("font-family", "'Nimbus Sans', Helvetica, Arial, sans-serif");
+            return;
+        }
+        attr("font-family", font.families);
+        if (font.weight != 400) attr("font-weight", std::to_string(font.weight));
+        if (font.style != simhost::FontStyle::normal)
+            attr("font-style", font.style == simhost::FontStyle::italic ? "italic" : "oblique");
+        if (font.stretch != 100) attr("font-stretch", pdf::number(font.stretch) + "%");
     }
 
     void placed(const PlatePlaced& placed) override
