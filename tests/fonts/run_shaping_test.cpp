@@ -84,13 +84,14 @@ TEST(RunShaping, RightToLeftTextIsInVisualOrderAndArabicJoins)
     EXPECT_EQ(mixed.glyphs[4].cluster, 3u);
     for (std::size_t i = 1; i < mixed.glyphs.size(); ++i) EXPECT_GT(mixed.glyphs[i].x, mixed.glyphs[i - 1].x);
 
-    // A Hebrew line with Latin in it: the Latin word reads left to right at
-    // the line's left end, the Hebrew ends it on the right.
-    const auto hebrew = shape_run(family("DejaVu Sans"), "\xD7\x90\xD7\x91 cd", 10);
-    ASSERT_EQ(hebrew.glyphs.size(), 5u);
-    EXPECT_EQ(hebrew.glyphs[0].cluster, 5u);
-    EXPECT_EQ(hebrew.glyphs[1].cluster, 6u);
-    EXPECT_EQ(hebrew.glyphs[4].cluster, 0u);
+    // Hebrew, a number and Hebrew on a left-to-right line: the Hebrew
+    // reads right to left around the number, whose digits stay in order.
+    const auto hebrew = shape_run(family("DejaVu Sans"), "\xD7\x90 12 \xD7\x91", 10);
+    ASSERT_EQ(hebrew.glyphs.size(), 6u);
+    EXPECT_EQ(hebrew.glyphs[0].cluster, 6u); // bet
+    EXPECT_EQ(hebrew.glyphs[2].cluster, 3u); // 1
+    EXPECT_EQ(hebrew.glyphs[3].cluster, 4u); // 2
+    EXPECT_EQ(hebrew.glyphs[5].cluster, 0u); // alef
 
     // Arabic seen joined: the initial form of beh is not its isolated form.
     const auto alone = shape_run(family("Noto Sans Arabic"), "\xD8\xA8", 10);

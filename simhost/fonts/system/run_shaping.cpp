@@ -71,7 +71,8 @@ std::vector<int> bidi_levels(const std::vector<DecodedCharacter>& text)
     std::vector<FriBidiBracketType> brackets(text.size());
     fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
     std::vector<FriBidiLevel> embedding(text.size());
-    FriBidiParType direction = FRIBIDI_PAR_ON;
+    // CSS sets text left to right unless its direction says otherwise.
+    FriBidiParType direction = FRIBIDI_PAR_LTR;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &direction, embedding.data()) == 0)
         return levels;
     for (std::size_t i = 0; i < text.size(); ++i) levels[i] = embedding[i];
