@@ -133,8 +133,13 @@ std::vector<std::string> family_names(const std::string& families)
 FontMatch find_font(const FontRequest& request)
 {
     std::lock_guard<std::mutex> guard(lock());
+    // A label names a few fonts many times over: each is looked up once.
+    static std::vector<std::pair<FontRequest, FontMatch>> known;
+    for (const auto& [asked, answer] : known)
+        if (asked == request) return answer;
     Pattern pattern = request_pattern(request);
     FontMatch found = match(request, pattern.get());
+    if (!(request.is_host_font() && found.substituted)) known.emplace_back(request, found);
     if (request.is_host_font() && found.substituted)
         throw FontMetricsError(std::string("the host's text font \"") + kHostFamily +
                                "\" is not installed (install the Debian package fonts-urw-base35)");
