@@ -120,6 +120,7 @@ public:
         }
         s += "Tm\n";
         PdfFonts::Cursor cursor;
+        cursor.matrix = text.matrix;
         for (const PlateGlyphRun& glyphs : plate_glyphs(text)) {
             const PlateTextRun& run = *glyphs.run;
             const bool fill = run.paint.fill.shows(), stroke = run.paint.stroke.shows();

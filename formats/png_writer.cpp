@@ -96,12 +96,23 @@ public:
             if (!set_color(run.run->paint.fill)) continue;
             cairo_set_font_size(cr_, run.run->size);
             for (std::size_t i = 0; i < run.glyphs.size();) {
+                const PlateGlyph& first = run.glyphs[i];
+                cairo_set_font_face(cr_, preview_face(*first.face));
+                if (first.rotate != 0) {
+                    // A turned glyph is drawn alone about its origin.
+                    cairo_save(cr_);
+                    cairo_translate(cr_, first.x, -first.y);
+                    cairo_rotate(cr_, -first.rotate * 3.14159265358979323846 / 180);
+                    cairo_glyph_t one{first.glyph, 0, 0};
+                    cairo_show_glyphs(cr_, &one, 1);
+                    cairo_restore(cr_);
+                    ++i;
+                    continue;
+                }
                 // One call for each stretch of glyphs in the same face.
-                const simhost::fonts::FontFace* face = run.glyphs[i].face;
                 glyphs.clear();
-                for (; i < run.glyphs.size() && run.glyphs[i].face == face; ++i)
+                for (; i < run.glyphs.size() && run.glyphs[i].face == first.face && run.glyphs[i].rotate == 0; ++i)
                     glyphs.push_back({run.glyphs[i].glyph, run.glyphs[i].x, -run.glyphs[i].y});
-                cairo_set_font_face(cr_, preview_face(*face));
                 cairo_show_glyphs(cr_, glyphs.data(), static_cast<int>(glyphs.size()));
             }
         }

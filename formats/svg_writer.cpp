@@ -97,13 +97,17 @@ public:
         for (const PlateGlyphRun& glyphs : plate_glyphs(text)) {
             const PlateTextRun& run = *glyphs.run;
             start("tspan");
-            // Each run where the host's shaping starts it, in the font it asks for.
-            attr("x", pdf::number(glyphs.start));
-            attr("y", "0");
+            // Each piece of the line where the host's layout puts it, in
+            // the font its run asks for.
+            attr("x", pdf::number(glyphs.x));
+            attr("y", pdf::number(-glyphs.y));
+            if (glyphs.rotate != 0) attr("rotate", pdf::number(-glyphs.rotate));
             font_attributes(run.font);
             attr("font-size", pdf::number(run.size));
+            if (glyphs.run_data->letter_spacing != 0) attr("letter-spacing", pdf::number(glyphs.run_data->letter_spacing));
+            if (glyphs.run_data->word_spacing != 0) attr("word-spacing", pdf::number(glyphs.run_data->word_spacing));
             style_attributes(run.paint);
-            xml_.text(run.characters);
+            xml_.text(glyphs.characters);
             end();
         }
         end();

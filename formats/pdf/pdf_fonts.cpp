@@ -136,8 +136,41 @@ void PdfFonts::show(std::string& content, const PlateGlyphRun& run, Cursor& curs
         in_array = false;
     };
     constexpr double tolerance = 1e-4; // points
+    auto set_matrix = [&](const HostMatrix& m) {
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
+            append_number(content, v);
+            content += ' ';
+        }
+        content += "Tm\n";
+    };
     for (const PlateGlyph& glyph : run.glyphs) {
         const std::string& resource = use(*glyph.face, glyph.glyph, glyph.text);
+        if (glyph.rotate != 0 || cursor.turned) {
+            close_array();
+            if (glyph.face != face) {
+                content += resource + ' ';
+                append_number(content, size);
+                content += " Tf\n";
+                face = glyph.face;
+            }
+            if (glyph.rotate != 0) {
+                // The glyph's own matrix: turned about its origin, then the text's.
+                const double a = glyph.rotate * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+                const HostMatrix& m = cursor.matrix;
+                const HostMatrix turned{static_cast<HostReal>(c * m.a + s * m.c), static_cast<HostReal>(c * m.b + s * m.d),
+                                        static_cast<HostReal>(-s * m.a + c * m.c), static_cast<HostReal>(-s * m.b + c * m.d),
+                                        static_cast<HostReal>(glyph.x * m.a + glyph.y * m.c + m.tx),
+                                        static_cast<HostReal>(glyph.x * m.b + glyph.y * m.d + m.ty)};
+                set_matrix(turned);
+                content += '<' + hex4(glyph.glyph) + "> Tj\n";
+                cursor.turned = true;
+                continue;
+            }
+            // Back to the text's matrix, its line at the origin.
+            set_matrix(cursor.matrix);
+            line_x = line_y = pen_x = pen_y = 0;
+            cursor.turned = false;
+        }
         if (glyph.face != face) {
             close_array();
             content += resource + ' ';

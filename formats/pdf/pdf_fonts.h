@@ -32,7 +32,9 @@ public:
     // The cursor carries where the text object's line and pen stand from
     // one run to the next; a new one for each text object.
     struct Cursor {
+        HostMatrix matrix{1, 0, 0, 1, 0, 0}; // the text object's
         double line_x = 0, line_y = 0, pen_x = 0, pen_y = 0;
+        bool turned = false; // the last glyph set its own matrix
     };
     void show(std::string& content, const PlateGlyphRun& run, Cursor& cursor);
 

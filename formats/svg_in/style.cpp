@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "formats/svg_in/font_properties.h"
+#include "formats/svg_in/text_properties.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/number_scanner.h"
 #include "formats/svg_in/white_space.h"
@@ -48,6 +48,7 @@ Style Style::inherited() const
 {
     Style s = *this;
     s.display_none = false;
+    s.baseline_shift = 0;
     s.clip_path.clear();
     s.stop_color.clear();
     s.solid_color.clear();
@@ -58,7 +59,7 @@ void Style::set(std::string_view name, std::string_view raw)
 {
     const std::string_view value = trim(raw);
     if (value == "inherit") return; // the inherited value is already there
-    if (set_font_property(*this, name, value)) return;
+    if (set_text_property(*this, name, value)) return;
     if (name == "fill" || name == "stroke") {
         auto paint = parse_paint(value);
         if (!paint) return;
@@ -155,7 +156,7 @@ bool is_presentation_attribute(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
-        "text-anchor", "font-family", "font-weight", "font-style", "font-stretch", "font", "clip-path", "stop-color", "solid-color"};
+        "text-anchor", "font-family", "font-weight", "font-style", "font-stretch", "font", "letter-spacing", "word-spacing", "baseline-shift", "clip-path", "stop-color", "solid-color"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

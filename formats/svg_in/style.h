@@ -27,13 +27,15 @@ struct Style {
     bool visible = true;
     double font_size = 16;                                   // px
     int text_anchor = 0;                                     // 0 start, 1 middle, 2 end
-    std::string font_family = "sans-serif";                  // as written (font_properties.h)
+    std::string font_family = "sans-serif";                  // as written (text_properties.h)
     int font_weight = 400;
     simhost::FontStyle font_style = simhost::FontStyle::normal;
     double font_stretch = 100;                               // percent
+    double letter_spacing = 0, word_spacing = 0;             // px
 
     // Not inherited.
     bool display_none = false;
+    double baseline_shift = 0;                               // px, upward
     std::string clip_path;                                   // the clip-path value as written
     std::string stop_color, solid_color;                     // gradient stops and solid colors
 

@@ -1,5 +1,6 @@
 #include "formats/svg_in/text_element.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "formats/svg_in/length.h"
@@ -8,6 +9,7 @@
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/text_data.h"
+#include "simhost/document/text_layout.h"
 #include "simhost/fonts/system/font_lookup.h"
 
 namespace formats::svg {
@@ -50,61 +52,172 @@ void check_font(xmlNode* node, const simhost::FontRequest& request)
                        found.family + "\" (" + found.file + ")");
 }
 
+// One element's x, y, dx, dy and rotate lists, from the character it
+// starts at.
+struct PositionLists {
+    std::size_t start = 0;
+    std::vector<double> x, y, dx, dy, rotate;
+};
+
+std::vector<double> length_list(xmlNode* node, const char* name, const Style& style)
+{
+    std::vector<double> values;
+    const auto text = attribute(node, name);
+    if (!text) return values;
+    std::string word;
+    auto flush = [&] {
+        if (word.empty()) return;
+        if (auto length = parse_length(word)) values.push_back(to_px(*length, style.font_size));
+        word.clear();
+    };
+    for (char c : *text) {
+        if (is_svg_space(c) || c == ',') flush();
+        else word += c;
+    }
+    flush();
+    return values;
+}
+
+PositionLists position_lists(xmlNode* node, const Style& style, std::size_t start)
+{
+    return {start, length_list(node, "x", style), length_list(node, "y", style), length_list(node, "dx", style),
+            length_list(node, "dy", style), length_list(node, "rotate", style)};
+}
+
 struct Collector {
     const PaintResolver& resolve;
     const StyleOf& style_of;
     double line_scale;
+    double origin_x = 0, origin_y = 0; // user units: text space's origin
     std::vector<TextRunSpec> runs;
+    std::vector<PositionLists> lists; // the elements around the character, innermost last
+    const xmlNode* run_element = nullptr; // the element the last run comes from
+    std::size_t index = 0;                // characters so far
     bool space_pending = false;
     bool any = false;
 
-    // Characters as SVG's default white-space handling shows them: line
-    // ends dropped, tabs made spaces, runs of spaces made one.
-    void add(xmlNode* node, const std::string& raw, const Style& style)
+    // The character's placement from the innermost list that has a value
+    // for it (rotate: its last value goes on).  False when none does.
+    bool placement_of(simhost::CharacterPlacement& out) const
     {
-        std::string text;
-        for (char c : raw) {
-            if (c == '\n' || c == '\r') continue;
-            if (c == '\t' || c == ' ') {
-                if (any) space_pending = true;
-                continue;
+        bool placed = false;
+        auto pick = [&](std::vector<double> PositionLists::*list, double& value) {
+            for (auto l = lists.rbegin(); l != lists.rend(); ++l) {
+                const std::vector<double>& values = (*l).*list;
+                if (index - l->start < values.size()) {
+                    value = values[index - l->start];
+                    return true;
+                }
             }
-            if (space_pending) text += ' ';
-            space_pending = false;
-            text += c;
-            any = true;
+            return false;
+        };
+        double x = 0, y = 0, dx = 0, dy = 0;
+        if (pick(&PositionLists::x, x)) {
+            out.has_x = placed = true;
+            out.x = (x - origin_x) * line_scale;
         }
-        if (text.empty()) return;
+        if (pick(&PositionLists::y, y)) {
+            out.has_y = placed = true;
+            out.y = -(y - origin_y) * line_scale;
+        }
+        if (pick(&PositionLists::dx, dx)) {
+            out.dx = dx * line_scale;
+            placed = placed || dx != 0;
+        }
+        if (pick(&PositionLists::dy, dy)) {
+            out.dy = -dy * line_scale;
+            placed = placed || dy != 0;
+        }
+        for (auto l = lists.rbegin(); l != lists.rend(); ++l) {
+            if (l->rotate.empty()) continue;
+            // Clockwise in SVG's y-down space is clockwise on the page.
+            out.rotate = -l->rotate[std::min(index - l->start, l->rotate.size() - 1)];
+            placed = placed || out.rotate != 0;
+            break;
+        }
+        return placed;
+    }
+
+    TextRunSpec& run_for(xmlNode* node, const Style& style)
+    {
         TextRunSpec run;
-        run.characters = std::move(text);
         run.size = style.font_size * line_scale;
         run.style = simhost::blank_path_style();
         run.style.fill_paint = resolve(style.fill, run.style.fill.color);
         run.style.stroke_paint = style.stroke_width > 0 && resolve(style.stroke, run.style.stroke.color);
         run.style.stroke.width = static_cast<HostReal>(style.stroke_width * line_scale);
         run.font = font_request(style);
+        run.letter_spacing = style.letter_spacing * line_scale;
+        run.word_spacing = style.word_spacing * line_scale;
+        run.baseline_shift = style.baseline_shift * line_scale;
+        // Text of one element goes on in its run; each tspan starts its own.
+        if (!runs.empty() && run_element == node && runs.back().size == run.size && runs.back().font == run.font &&
+            std::memcmp(&runs.back().style, &run.style, sizeof run.style) == 0)
+            return runs.back();
         if (runs.empty() || runs.back().font != run.font) check_font(node, run.font);
-        if (!runs.empty() && runs.back().size == run.size && runs.back().font == run.font &&
-            std::memcmp(&runs.back().style, &run.style, sizeof run.style) == 0) {
-            runs.back().characters += run.characters;
-        } else {
-            runs.push_back(std::move(run));
+        run_element = node;
+        runs.push_back(std::move(run));
+        return runs.back();
+    }
+
+    void put(xmlNode* node, const Style& style, const std::string& character)
+    {
+        TextRunSpec& run = run_for(node, style);
+        simhost::CharacterPlacement placement;
+        if (placement_of(placement)) {
+            placement.offset = static_cast<std::uint32_t>(run.characters.size());
+            run.placements.push_back(placement);
+        }
+        run.characters += character;
+        ++index;
+        any = true;
+    }
+
+    // Characters as SVG shows them: by default line ends dropped, tabs made
+    // spaces, runs of spaces made one and none at the ends; with
+    // xml:space="preserve" every one kept, line ends and tabs as spaces.
+    void add(xmlNode* node, const std::string& raw, const Style& style, bool preserve)
+    {
+        const auto offsets = simhost::character_offsets(raw);
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            const std::size_t end = i + 1 < offsets.size() ? offsets[i + 1] : raw.size();
+            const std::string character = raw.substr(offsets[i], end - offsets[i]);
+            const char c = character[0];
+            if (preserve) {
+                put(node, style, c == '\n' || c == '\r' || c == '\t' ? std::string(" ") : character);
+                continue;
+            }
+            if (c == '\n' || c == '\r') continue;
+            if (c == '\t' || c == ' ') {
+                if (any) space_pending = true;
+                continue;
+            }
+            if (space_pending) put(node, style, " ");
+            space_pending = false;
+            put(node, style, character);
         }
     }
 
-    void walk(xmlNode* node, const Style& style)
+    void walk(xmlNode* node, const Style& style, bool preserve)
     {
+        lists.push_back(position_lists(node, style, index));
         for (xmlNode* child = node->children; child; child = child->next) {
             if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
-                add(node, reinterpret_cast<const char*>(child->content ? child->content : BAD_CAST ""), style);
+                add(node, reinterpret_cast<const char*>(child->content ? child->content : BAD_CAST ""), style,
+                    preserve);
             } else if (is_svg_element(child, "tspan") || is_svg_element(child, "a")) {
                 const Style inner = style_of(child, style);
                 if (inner.display_none) continue;
-                walk(child, inner);
+                const auto space = attribute(child, "space", reinterpret_cast<const char*>(XML_XML_NAMESPACE));
+                const bool line = attribute(child, "role", kSodipodiNs).value_or("") == "line";
+                // A line that places itself needs no space to part it from the last.
+                if (line && (attribute(child, "x") || attribute(child, "y"))) space_pending = false;
+                walk(child, inner, space ? *space == "preserve" : preserve);
                 // The next line of multi-line text follows after a space.
-                if (attribute(child, "role", kSodipodiNs).value_or("") == "line") space_pending = any;
+                if (line) space_pending = any;
             }
         }
+        lists.pop_back();
     }
 };
 
@@ -115,10 +228,6 @@ std::optional<TextSpec> read_text_element(xmlNode* node, const Style& style, con
 {
     const double scale = ctm.line_scale();
     if (!(scale > 0)) return std::nullopt;
-    Collector collector{resolve, style_of, scale, {}, false, false};
-    collector.walk(node, style);
-    if (collector.runs.empty()) return std::nullopt;
-
     double x = first_number(node, "x", style), y = first_number(node, "y", style);
     // Inkscape puts the position on the first line's tspan.
     for (xmlNode* child = node->children; child; child = child->next)
@@ -127,6 +236,12 @@ std::optional<TextSpec> read_text_element(xmlNode* node, const Style& style, con
             if (attribute(child, "y")) y = first_number(child, "y", style);
             break;
         }
+    Collector collector{resolve, style_of, scale};
+    collector.origin_x = x;
+    collector.origin_y = y;
+    const auto space = attribute(node, "space", reinterpret_cast<const char*>(XML_XML_NAMESPACE));
+    collector.walk(node, style, space && *space == "preserve");
+    if (collector.runs.empty()) return std::nullopt;
     // Text space has v upward, user space y downward.
     const Affine m = ctm.after(Affine{1, 0, 0, -1, x, y});
     TextSpec spec;
@@ -158,18 +273,16 @@ simhost::Art& make_text_art(simhost::Document& document, const TextSpec& spec, s
         data.font_size = static_cast<HostReal>(run.size);
         data.paint = run.style;
         data.font = run.font;
+        data.placements = run.placements;
+        data.letter_spacing = run.letter_spacing;
+        data.word_spacing = run.word_spacing;
+        data.baseline_shift = run.baseline_shift;
         text.runs.push_back(std::move(data));
     }
-    // The line starts where the anchor puts it: the point is at its start,
-    // middle or end.
-    HostMatrix m = spec.matrix;
-    if (spec.anchor != 0) {
-        const HostRect box = simhost::line_box(text);
-        const double shift = (box.right - box.left) * (spec.anchor == 1 ? 0.5 : 1.0);
-        m.tx -= static_cast<HostReal>(m.a * shift);
-        m.ty -= static_cast<HostReal>(m.b * shift);
-    }
-    text.placement = m;
+    // Each chunk of the line stands where the anchor puts it: its point at
+    // its start, middle or end.
+    text.placement = spec.matrix;
+    text.anchor = spec.anchor;
     return art;
 }
 

@@ -1,5 +1,7 @@
-// Simple single-line text: a <text> element and its <tspan>s read as runs
-// of characters, each with its size and paint, standing on one baseline.
+// A <text> element and its <tspan>s read as runs of characters, each
+// tspan a run of its own with its font, size and paint; the characters'
+// own x, y, dx, dy and rotate lists, letter- and word-spacing,
+// baseline-shift and xml:space as SVG sets them.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,7 @@
 #include "formats/svg_in/style.h"
 #include "host/types.h"
 #include "simhost/document/document.h"
+#include "simhost/document/text_data.h"
 
 namespace formats::svg {
 
@@ -21,6 +24,8 @@ struct TextRunSpec {
     double size = 12; // points, as printed
     HostPathStyle style{};
     simhost::FontRequest font{};
+    std::vector<simhost::CharacterPlacement> placements; // text space, points
+    double letter_spacing = 0, word_spacing = 0, baseline_shift = 0; // points
 };
 
 struct TextSpec {
@@ -36,8 +41,9 @@ using PaintResolver = std::function<bool(const PaintValue&, HostColor&)>;
 // The computed style of an element under its parent's.
 using StyleOf = std::function<Style(xmlNode*, const Style&)>;
 
-// The text of the element; nothing when it holds no characters.  Lines of
-// multi-line text are joined with a space.
+// The text of the element; nothing when it holds no characters.  A line of
+// multi-line text that gives no position of its own follows the one
+// before it after a space.
 std::optional<TextSpec> read_text_element(xmlNode* text, const Style& style, const Affine& ctm,
                                           const PaintResolver& resolve, const StyleOf& style_of);
 

@@ -1,4 +1,4 @@
-#include "formats/svg_in/font_properties.h"
+#include "formats/svg_in/text_properties.h"
 
 #include <charconv>
 #include <optional>
@@ -105,7 +105,7 @@ bool set_shorthand(Style& style, std::string_view value)
 
 } // namespace
 
-bool set_font_property(Style& style, std::string_view name, std::string_view value)
+bool set_text_property(Style& style, std::string_view name, std::string_view value)
 {
     if (name == "font-family") {
         if (!trim(value).empty()) style.font_family = std::string(trim(value));
@@ -117,6 +117,20 @@ bool set_font_property(Style& style, std::string_view name, std::string_view val
         if (auto s = stretch_of(value)) style.font_stretch = *s;
     } else if (name == "font") {
         set_shorthand(style, value);
+    } else if (name == "letter-spacing" || name == "word-spacing") {
+        double& spacing = name == "letter-spacing" ? style.letter_spacing : style.word_spacing;
+        if (value == "normal") spacing = 0;
+        else if (auto length = parse_length(value); length && length->unit != Unit::Percent)
+            spacing = to_px(*length, style.font_size);
+    } else if (name == "baseline-shift") {
+        // Raised by its length (a percentage of the font size); sub and
+        // super as the common fonts set them.
+        if (value == "baseline") style.baseline_shift = 0;
+        else if (value == "sub") style.baseline_shift = -0.2 * style.font_size;
+        else if (value == "super") style.baseline_shift = 0.4 * style.font_size;
+        else if (auto length = parse_length(value))
+            style.baseline_shift = length->unit == Unit::Percent ? style.font_size * length->value / 100
+                                                                 : to_px(*length, style.font_size);
     } else {
         return false;
     }
