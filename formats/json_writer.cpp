@@ -79,6 +79,21 @@ public:
     }
 
 private:
+    void image_of(const simhost::PlacedImage& image)
+    {
+        using simhost::PlacedImage;
+        const char* colors = image.colors == PlacedImage::Colors::gray ? "gray"
+                             : image.colors == PlacedImage::Colors::cmyk ? "cmyk"
+                                                                         : "rgb";
+        json_.begin_object()
+            .key("format").value(image.encoding == PlacedImage::Encoding::jpeg ? "jpeg" : "png")
+            .key("width").value(static_cast<long long>(image.width))
+            .key("height").value(static_cast<long long>(image.height))
+            .key("colors").value(colors)
+            .key("alpha").value(image.has_alpha)
+            .end_object();
+    }
+
     void fields(const char* key, const std::vector<std::pair<std::string, formats::PlateReport::Value>>& values)
     {
         json_.key(key).begin_object();
@@ -200,6 +215,9 @@ private:
             if (art.placed) {
                 json_.key("href").value(art.placed->href).key("matrix");
                 matrix(art.placed->matrix);
+                json_.key("image");
+                if (const auto& image = art.placed->image) image_of(*image);
+                else json_.null();
             }
             break;
         case kHostPluginArt:

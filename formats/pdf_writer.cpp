@@ -14,6 +14,7 @@
 #include "formats/out/text_glyphs.h"
 #include "formats/pdf/pdf_file.h"
 #include "formats/pdf/pdf_fonts.h"
+#include "formats/pdf/pdf_images.h"
 #include "formats/pdf/pdf_page.h"
 #include "formats/pdf/pdf_syntax.h"
 
@@ -71,7 +72,7 @@ public:
         if (page.user_unit != 1) media += " /UserUnit " + number(page.user_unit);
         file_.write_object(page_, "<< /Type /Page /Parent " + ref(pages_) + " /MediaBox " + media + " /Contents " +
                                       contents + " /Resources << /ColorSpace << " + color_spaces + ">> /Font << " + fonts +
-                                      ">> >> >>");
+                                      ">>" + xobjects() + " >> >>");
         file_.write_object(pages_, "<< /Type /Pages /Kids [" + ref(page_) + "] /Count 1 >>");
         // UserUnit is PDF 1.6's: the catalog raises the header's version.
         const std::string version = page.user_unit != 1 ? " /Version /1.6" : "";
@@ -135,10 +136,31 @@ public:
         content_.flush_if_large();
     }
 
-    void placed(const PlatePlaced&) override {} // placed images are the platemaker's own links
+    // A placed image whose link could not be read prints nothing (the
+    // reader warned about it).
+    void placed(const PlatePlaced& placed) override
+    {
+        if (!placed.image.image) return;
+        const std::string& image = images_.use(*placed.image.image);
+        std::string& s = content_.text();
+        s += "q\n";
+        const HostMatrix& m = placed.image.matrix;
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
+            append_number(s, v);
+            s += ' ';
+        }
+        s += "cm\n" + image + " Do\nQ\n";
+        content_.flush_if_large();
+    }
 
 private:
     static std::string ref(int n) { return std::to_string(n) + " 0 R"; }
+
+    std::string xobjects() const
+    {
+        const std::string images = images_.resources();
+        return images.empty() ? "" : " /XObject << " + images + ">>";
+    }
 
     struct ColorSpace {
         std::string resource; // "/Reg", "/S1" ...
@@ -279,6 +301,7 @@ private:
     const int catalog_, pages_, page_;
     ChunkedContent content_;
     PdfFonts fonts_;
+    PdfImages images_{file_};
     GraphicsState state_;
     std::vector<GraphicsState> saved_;
     std::map<std::string, ColorSpace> color_spaces_;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "formats/format_error.h"
+#include "formats/out/image_surface.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
@@ -119,7 +120,27 @@ public:
         cairo_restore(cr_);
     }
 
-    void placed(const PlatePlaced&) override {} // a link to a file the preview does not load
+    // The picture in the unit square the placed matrix maps: its rows top
+    // first, so pixel (x, y) is at (x / width, 1 - y / height).
+    void placed(const PlatePlaced& placed) override
+    {
+        if (!placed.image.image) return;
+        const simhost::PlacedImage& image = *placed.image.image;
+        std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(image_surface(image));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
+        cairo_save(cr_);
+        const HostMatrix& m = placed.image.matrix;
+        cairo_matrix_t matrix;
+        cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
+        cairo_transform(cr_, &matrix);
+        cairo_matrix_init(&matrix, 1.0 / image.width, 0, 0, -1.0 / image.height, 0, 1);
+        cairo_transform(cr_, &matrix);
+        cairo_set_source_surface(cr_, surface.get(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+        cairo_rectangle(cr_, 0, 0, image.width, image.height);
+        cairo_fill(cr_);
+        cairo_restore(cr_);
+    }
 
 private:
     // The outline as cairo's current path.

@@ -10,6 +10,7 @@
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/element_reader.h"
 #include "formats/svg_in/file_index.h"
+#include "formats/svg_in/image_links.h"
 #include "formats/svg_in/layers.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/paint_servers.h"
@@ -72,7 +73,8 @@ LabelFile read_label(xmlNode* root, const std::string& source, const SvgReadOpti
     read_ruler_units(document, root, index.namedview(), options.ruler_units);
 
     ArtBuilder art(file);
-    ElementReader elements(index, cascade, paints, art, viewport.user);
+    ImageLinks images(options.image_folder);
+    ElementReader elements(index, cascade, paints, art, viewport.user, images);
     LayerReader layers(document, cascade, elements);
     read_root_children(root, style, ctm, layers);
     layers.choose_current_layer(index.namedview());
@@ -115,7 +117,9 @@ LabelFile read_svg_file(const std::filesystem::path& file, const SvgReadOptions&
         throw FormatError(file.string() + ": cannot read the file: " + e.code().message());
     }
     if (in.bad()) throw FormatError(file.string() + ": cannot read the file");
-    return read_svg(text, file.string(), options);
+    SvgReadOptions with_folder = options;
+    if (!with_folder.image_folder) with_folder.image_folder = file.parent_path().empty() ? "." : file.parent_path();
+    return read_svg(text, file.string(), with_folder);
 }
 
 } // namespace formats

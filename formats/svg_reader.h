@@ -21,6 +21,9 @@ struct SvgReadOptions {
     std::optional<int16_t> ruler_units;
     // What the document may hold (simhost/document/document_memory.h).
     std::size_t memory_budget = simhost::DocumentMemory::kNoBudget;
+    // Where linked images may be read from: read_svg_file takes the label's
+    // folder; without one, links are not followed.
+    std::optional<std::filesystem::path> image_folder;
 };
 
 // What the reader read otherwise than the file draws it, or left out.

@@ -1,7 +1,10 @@
 #include "formats/svg_writer.h"
 
+#include <cstdio>
 #include <map>
+#include <string>
 
+#include "formats/out/data_url.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
@@ -10,7 +13,9 @@
 #include "formats/out/write_file.h"
 #include "formats/out/xml_stream.h"
 #include "formats/pdf/pdf_syntax.h"
+#include "formats/format_error.h"
 #include "formats/svg_in/affine.h"
+#include "formats/svg_in/document_range.h"
 #include "formats/svg_in/xml_tree.h"
 
 namespace formats {
@@ -138,7 +143,9 @@ public:
         attr("height", "1");
         attr("preserveAspectRatio", "none");
         transform_attribute(t);
-        attr("href", placed.image.href);
+        // The picture travels with the plate; a link that could not be read
+        // stays the link it was.
+        attr("href", placed.image.image ? data_url(*placed.image.image) : placed.image.href);
         end();
     }
 
@@ -282,6 +289,15 @@ private:
 
 void write_svg(Document& document, const HostRect& frame, std::ostream& out)
 {
+    // Its art is written from the frame's corner: a plate no larger than a
+    // drawing holds reads back as it was written.
+    const double width = frame.right - frame.left, height = frame.top - frame.bottom;
+    if (!(width <= svg::kDocumentReach && height <= svg::kDocumentReach)) {
+        char size[96];
+        std::snprintf(size, sizeof size, "%g × %g pt", width, height);
+        throw FormatError(std::string("the plate is ") + size +
+                          ", larger than the 16777216 pt (about 5.9 km) a drawing holds; its SVG cannot be written");
+    }
     SvgPlateWriter(document, out).write(frame);
 }
 

@@ -46,6 +46,14 @@ void PdfFile::write_stream(int number, const std::string& entries, std::string_v
     put("\nendstream\nendobj\n");
 }
 
+void PdfFile::write_encoded_stream(int number, const std::string& entries, std::string_view data)
+{
+    start_object(number);
+    put("<< " + entries + " /Length " + std::to_string(data.size()) + " >>\nstream\n");
+    put(data);
+    put("\nendstream\nendobj\n");
+}
+
 void PdfFile::finish(int catalog)
 {
     const std::uint64_t xref = offset_;

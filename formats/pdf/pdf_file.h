@@ -22,6 +22,9 @@ public:
     // Writes a stream object with its dictionary entries (without Length
     // and Filter) and data already compressed with Flate.
     void write_stream(int number, const std::string& dictionary_entries, std::string_view deflated);
+    // Writes a stream object whose entries name its own filter (a JPEG's
+    // DCTDecode), with its data as it is.
+    void write_encoded_stream(int number, const std::string& dictionary_entries, std::string_view data);
     // The cross-reference table and the trailer naming the catalog.
     void finish(int catalog);
 

@@ -36,7 +36,12 @@ public:
         }
     }
 
-    void placed(const PlatePlaced&) override {} // not drawn in the PDF
+    void placed(const PlatePlaced& placed) override
+    {
+        if (!placed.image.image) return; // not drawn
+        const HostMatrix& m = placed.image.matrix;
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) see(v);
+    }
 
 private:
     void see(double v)

@@ -1,6 +1,7 @@
 // How far the numbers of the plate's art reach from 0: every anchor and
 // direction point, clip, text position and size, stroke width and dash a
-// PDF content stream would write, in document points.  NaN when one of
+// PDF content stream would write (placed pictures' matrices too), in
+// document points.  NaN when one of
 // them is no number at all.
 #pragma once
 

@@ -60,6 +60,12 @@ void ArtBuilder::expect(std::size_t objects, xmlNode* node)
     if (!document_.memory.fits(objects * simhost::kArtBytes)) refuse_memory(document_, node);
 }
 
+void ArtBuilder::hold_bytes(std::size_t bytes, xmlNode* node)
+{
+    if (!document_.memory.fits(bytes)) refuse_memory(document_, node);
+    document_.memory.add(bytes);
+}
+
 void ArtBuilder::add_segments(simhost::Art& path, const Outline& outline, const HostPathStyle& style, xmlNode* node)
 {
     const std::size_t bytes = simhost::segment_bytes(outline.anchors.size());

@@ -36,6 +36,9 @@ public:
     // Refuses the file at node unless objects more (a use's forecast) fit
     // the file's limit and the document's memory budget.
     void expect(std::size_t objects, xmlNode* node);
+    // Counts bytes more (an image's pixels) against the memory budget, or
+    // refuses the file at node.
+    void hold_bytes(std::size_t bytes, xmlNode* node);
 
     // Gives art the element's name (its label, else its id), remembered for
     // finding the die, and the element's hidden and locked state.

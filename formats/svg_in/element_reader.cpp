@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "formats/svg_in/art_elements.h"
@@ -10,10 +11,12 @@
 #include "formats/svg_in/document_range.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/host_path_style.h"
+#include "formats/svg_in/image_box.h"
 #include "formats/svg_in/outline.h"
 #include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/shape_elements.h"
+#include "formats/svg_in/shapes.h"
 #include "formats/svg_in/text_element.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/placed_data.h"
@@ -173,10 +176,34 @@ bool ElementReader::read_image(const Element& element)
     const double y = length_attribute(node, "y", element.style, viewport_.height);
     const double w = length_attribute(node, "width", element.style, viewport_.width);
     const double h = length_attribute(node, "height", element.style, viewport_.height);
-    if (w > 0 && h > 0) {
-        simhost::Art& image = art_.make(kHostPlacedArt, element.target(), node);
-        art_.name(image, node, element.style);
-        image.placed = placed_image(node, element.ctm, x, y, w, h);
+    if (!(w > 0 && h > 0)) return true;
+
+    std::shared_ptr<const simhost::PlacedImage> pixels;
+    const ImageLinks::Opened& opened = images_.open(href(node).value_or(""));
+    if (auto* why = std::get_if<std::string>(&opened)) warn(node, *why);
+    else pixels = std::get<0>(opened);
+    if (pixels && held_images_.insert(pixels.get()).second) art_.hold_bytes(pixels->memory_bytes(), node);
+
+    // The picture's own proportions within the box, as preserveAspectRatio
+    // places them; a slice is clipped to the box.
+    const ImageBox box = pixels ? fitted_image(attribute(node, "preserveAspectRatio").value_or(""), x, y, w, h,
+                                               pixels->width, pixels->height)
+                                : ImageBox{x, y, w, h, false};
+    simhost::Art* target = &element.target();
+    if (box.clipped) {
+        target = &clipping_group(*target, node);
+        art_.name(*target, node, element.style);
+    }
+    simhost::Art& image = art_.make(kHostPlacedArt, *target, node);
+    if (!box.clipped) art_.name(image, node, element.style);
+    auto placed = placed_image(node, element.ctm, box.x, box.y, box.width, box.height);
+    placed->image = std::move(pixels);
+    image.placed = std::move(placed);
+    if (box.clipped) {
+        HostPathStyle clip = simhost::blank_path_style();
+        clip.clip = true;
+        std::vector<Outline> outlines{rect_outline(x, y, w, h, 0, 0)};
+        art_.make_outlines(std::move(outlines), element.ctm, clip, *target, node);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <unordered_set>
 
 #include <libxml/tree.h>
 
@@ -13,6 +14,7 @@
 #include "formats/svg_in/art_builder.h"
 #include "formats/svg_in/clip_paths.h"
 #include "formats/svg_in/file_index.h"
+#include "formats/svg_in/image_links.h"
 #include "formats/svg_in/paint_servers.h"
 #include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/style.h"
@@ -25,8 +27,8 @@ namespace formats::svg {
 class ElementReader {
 public:
     ElementReader(const FileIndex& index, const StyleCascade& cascade, PaintServers& paints, ArtBuilder& art,
-                  const Viewport& viewport)
-        : index_(index), cascade_(cascade), paints_(paints), art_(art), viewport_(viewport),
+                  const Viewport& viewport, ImageLinks& images)
+        : index_(index), cascade_(cascade), paints_(paints), art_(art), viewport_(viewport), images_(images),
           clips_(index, cascade, art, viewport), forecast_(index, kMaxArt + 1)
     {
     }
@@ -60,6 +62,8 @@ private:
     PaintServers& paints_;
     ArtBuilder& art_;
     const Viewport& viewport_;
+    ImageLinks& images_;
+    std::unordered_set<const simhost::PlacedImage*> held_images_; // counted against the budget
     ClipPaths clips_;
     ArtForecast forecast_;
 };

@@ -4,9 +4,11 @@
 // budget.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "formats/format_error.h"
+#include "formats/svg_writer.h"
 #include "svg_fixture.h"
 
 using formats_test::read;
@@ -73,6 +75,28 @@ TEST(InRangeNumberTest, ALargePlateWithinSinglePrecisionReads)
     // 16,000,000 px is 12,000,000 pt: within the document's reach.
     auto file = read("<rect id=\"die\" width=\"16000000\" height=\"50\"/>", "width=\"16000000\" height=\"100\"");
     EXPECT_NEAR(formats_test::bounds(formats_test::top(file)).right, 12'000'000.0f, 1.0f);
+}
+
+// The plate's SVG is written from its frame's corner: a plate wider than
+// the document's reach (here 2 × 12,000,000 pt and the margins) would not
+// read back, and is refused; one within it is written and reads back.
+TEST(PlateSvgReachTest, APlateTooLargeToReadBackIsRefused)
+{
+    const std::string root = "width=\"16000000\" height=\"100\"";
+    auto wide = read("<rect width=\"16000000\" height=\"50\"/><rect x=\"-16000000\" width=\"1\" height=\"50\"/>", root);
+    std::ostringstream refused;
+    try {
+        formats::write_svg(*wide.document, refused);
+        ADD_FAILURE() << "written";
+    } catch (const formats::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("the plate is 2.4e+07 × 73.5 pt, larger than the 16777216 pt"),
+                  std::string::npos)
+            << e.what();
+    }
+    auto large = read("<rect width=\"16000000\" height=\"50\"/>", root);
+    std::ostringstream written;
+    formats::write_svg(*large.document, written);
+    EXPECT_NO_THROW(formats::read_svg(written.str(), "plate.svg"));
 }
 
 // Ten uses of the level below at each of nine levels: 10^9 objects from a
