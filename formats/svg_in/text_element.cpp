@@ -1,14 +1,18 @@
 #include "formats/svg_in/text_element.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "formats/svg_in/length.h"
+#include "formats/svg_in/path_walk.h"
 #include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/number_scanner.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/text_data.h"
+#include "simhost/document/run_metrics.h"
 #include "simhost/document/text_layout.h"
 #include "simhost/fonts/system/font_lookup.h"
 
@@ -84,10 +88,30 @@ PositionLists position_lists(xmlNode* node, const Style& style, std::size_t star
             length_list(node, "dy", style), length_list(node, "rotate", style)};
 }
 
+// The characters a textPath holds, and its path.
+struct PathSpan {
+    xmlNode* node;
+    std::size_t first, end; // character indexes
+    std::vector<Outline> outlines;
+    Length start_offset;
+    bool reversed;
+    int anchor;
+};
+
+// Where each character went: its run and its offset there.
+struct CharacterSlot {
+    std::size_t run;
+    std::uint32_t offset, length;
+    double letter_spacing, word_spacing; // px
+};
+
 struct Collector {
     const PaintResolver& resolve;
     const StyleOf& style_of;
     double line_scale;
+    const PathOf* path_of = nullptr;
+    std::vector<PathSpan> paths;
+    std::vector<CharacterSlot> slots;
     double origin_x = 0, origin_y = 0; // user units: text space's origin
     std::vector<TextRunSpec> runs;
     std::vector<PositionLists> lists; // the elements around the character, innermost last
@@ -168,6 +192,8 @@ struct Collector {
             placement.offset = static_cast<std::uint32_t>(run.characters.size());
             run.placements.push_back(placement);
         }
+        slots.push_back({runs.size() - 1, static_cast<std::uint32_t>(run.characters.size()),
+                         static_cast<std::uint32_t>(character.size()), style.letter_spacing, style.word_spacing});
         run.characters += character;
         ++index;
         any = true;
@@ -215,16 +241,85 @@ struct Collector {
                 walk(child, inner, space ? *space == "preserve" : preserve);
                 // The next line of multi-line text follows after a space.
                 if (line) space_pending = any;
+            } else if (is_svg_element(child, "textPath") && paths.empty()) {
+                const Style inner = style_of(child, style);
+                if (inner.display_none) continue;
+                PathSpan span{child, index, index, path_of && *path_of ? (*path_of)(child) : std::vector<Outline>{},
+                              parse_length(attribute(child, "startOffset").value_or("0")).value_or(Length{}),
+                              attribute(child, "side").value_or("") == "right", inner.text_anchor};
+                if (span.outlines.empty()) warn(child, "names no path or shape to set its text on; it is set on the line");
+                walk(child, inner, preserve);
+                span.end = index;
+                if (!span.outlines.empty()) paths.push_back(std::move(span));
+            } else if (is_svg_element(child, "textPath")) {
+                warn(child, "is a second textPath in its text; its characters are set on the line after the first");
+                walk(child, style_of(child, style), preserve);
             }
         }
         lists.pop_back();
+    }
+
+    // Sets the characters of each textPath along its path: each at the
+    // point its middle reaches, turned with the path there.
+    void set_on_paths()
+    {
+        for (const PathSpan& span : paths) {
+            const PathWalk walk(span.outlines, span.reversed);
+            const double length = walk.length();
+            double s = span.start_offset.unit == Unit::Percent ? length * span.start_offset.value / 100
+                                                                : to_px(span.start_offset, 16);
+            std::vector<double> advances;
+            double total = 0;
+            for (std::size_t i = span.first; i < span.end; ++i) {
+                const CharacterSlot& slot = slots[i];
+                const TextRunSpec& run = runs[slot.run];
+                const std::string character = run.characters.substr(slot.offset, slot.length);
+                double advance = simhost::measure_run(run.font, character, run.size).advance / line_scale;
+                advance += slot.letter_spacing + (character == " " ? slot.word_spacing : 0);
+                advances.push_back(advance);
+                total += advance;
+            }
+            if (span.anchor != 0) s -= total * (span.anchor == 1 ? 0.5 : 1.0);
+            bool lost = false;
+            for (std::size_t i = span.first; i < span.end; ++i) {
+                const double advance = advances[i - span.first];
+                Point middle;
+                double angle = 0;
+                simhost::CharacterPlacement placement;
+                const CharacterSlot& slot = slots[i];
+                placement.offset = slot.offset;
+                placement.on_path = true;
+                placement.has_x = placement.has_y = true;
+                if (walk.at(s + advance / 2, middle, angle)) {
+                    const Point origin{middle.x - std::cos(angle) * advance / 2, middle.y - std::sin(angle) * advance / 2};
+                    placement.x = (origin.x - origin_x) * line_scale;
+                    placement.y = -(origin.y - origin_y) * line_scale;
+                    placement.rotate = -angle * 180 / std::numbers::pi;
+                } else {
+                    // Off the path, where SVG draws nothing: kept, on the
+                    // text's baseline, and warned about.
+                    lost = true;
+                    placement.x = (s - origin_x) * line_scale;
+                    placement.y = 0;
+                }
+                auto& placements = runs[slot.run].placements;
+                std::erase_if(placements, [&](const auto& p) { return p.offset == slot.offset; });
+                placements.push_back(placement);
+                s += advance;
+            }
+            if (lost) warn(span.node, "has characters past the ends of its path; they are set on the text's baseline");
+            for (auto& run : runs)
+                std::sort(run.placements.begin(), run.placements.end(),
+                          [](const auto& a, const auto& b) { return a.offset < b.offset; });
+        }
     }
 };
 
 } // namespace
 
 std::optional<TextSpec> read_text_element(xmlNode* node, const Style& style, const Affine& ctm,
-                                          const PaintResolver& resolve, const StyleOf& style_of)
+                                          const PaintResolver& resolve, const StyleOf& style_of,
+                                          const PathOf& path_of)
 {
     const double scale = ctm.line_scale();
     if (!(scale > 0)) return std::nullopt;
@@ -239,9 +334,11 @@ std::optional<TextSpec> read_text_element(xmlNode* node, const Style& style, con
     Collector collector{resolve, style_of, scale};
     collector.origin_x = x;
     collector.origin_y = y;
+    collector.path_of = &path_of;
     const auto space = attribute(node, "space", reinterpret_cast<const char*>(XML_XML_NAMESPACE));
     collector.walk(node, style, space && *space == "preserve");
     if (collector.runs.empty()) return std::nullopt;
+    collector.set_on_paths();
     // Text space has v upward, user space y downward.
     const Affine m = ctm.after(Affine{1, 0, 0, -1, x, y});
     TextSpec spec;

@@ -12,6 +12,7 @@
 #include <libxml/tree.h>
 
 #include "formats/svg_in/affine.h"
+#include "formats/svg_in/outline.h"
 #include "formats/svg_in/style.h"
 #include "host/types.h"
 #include "simhost/document/document.h"
@@ -40,12 +41,19 @@ struct TextSpec {
 using PaintResolver = std::function<bool(const PaintValue&, HostColor&)>;
 // The computed style of an element under its parent's.
 using StyleOf = std::function<Style(xmlNode*, const Style&)>;
+// The outlines a textPath's href names (a path or a basic shape), in the
+// text's user space; empty when it names nothing drawable.
+using PathOf = std::function<std::vector<Outline>(xmlNode* text_path)>;
 
 // The text of the element; nothing when it holds no characters.  A line of
 // multi-line text that gives no position of its own follows the one
 // before it after a space.
+// Characters in a textPath are set along its path (startOffset, side,
+// text-anchor), each turned with it; one past either end is set on the
+// text's baseline, and the element is warned about.
 std::optional<TextSpec> read_text_element(xmlNode* text, const Style& style, const Affine& ctm,
-                                          const PaintResolver& resolve, const StyleOf& style_of);
+                                          const PaintResolver& resolve, const StyleOf& style_of,
+                                          const PathOf& path_of = {});
 
 // A new text object at the top of container, holding the text's runs.
 simhost::Art& make_text_art(simhost::Document& document, const TextSpec& spec, simhost::Art& container);

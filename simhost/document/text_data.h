@@ -38,6 +38,9 @@ struct CharacterPlacement {
     double x = 0, y = 0;
     double dx = 0, dy = 0;
     double rotate = 0; // degrees, counterclockwise
+    // Set on a path: where it stands is final, no anchor moves it and it
+    // starts no chunk.
+    bool on_path = false;
 };
 
 struct TextRunData {

@@ -74,13 +74,14 @@ std::vector<TextPiece> layout_text(const TextData& text)
                 if (placed) {
                     if (placement->has_x) {
                         pen_x = placement->x;
-                        if (!pieces.empty()) chunk_starts.push_back(pieces.size());
+                        if (!pieces.empty() && !placement->on_path) chunk_starts.push_back(pieces.size());
                     }
                     if (placement->has_y) pen_y = placement->y;
                     pen_x += placement->dx;
                     pen_y += placement->dy;
                 }
                 open = TextPiece{&run, offsets[i], offsets[i], pen_x, pen_y, placed ? placement->rotate : 0.0};
+                open->on_path = placed && placement->on_path;
             }
             open->end = i + 1 < offsets.size() ? offsets[i + 1] : static_cast<std::uint32_t>(run.characters.size());
         }
@@ -91,13 +92,17 @@ std::vector<TextPiece> layout_text(const TextData& text)
         chunk_starts.push_back(pieces.size());
         for (std::size_t c = 0; c + 1 < chunk_starts.size(); ++c) {
             double left = 0, right = 0;
+            bool first = true;
             for (std::size_t p = chunk_starts[c]; p < chunk_starts[c + 1]; ++p) {
-                if (p == chunk_starts[c]) left = right = pieces[p].x;
+                if (pieces[p].on_path) continue;
+                if (first) left = right = pieces[p].x;
+                first = false;
                 left = std::min(left, pieces[p].x);
                 right = std::max(right, pieces[p].x + pieces[p].advance);
             }
             const double shift = (right - left) * (text.anchor == 1 ? 0.5 : 1.0);
-            for (std::size_t p = chunk_starts[c]; p < chunk_starts[c + 1]; ++p) pieces[p].x -= shift;
+            for (std::size_t p = chunk_starts[c]; p < chunk_starts[c + 1]; ++p)
+                if (!pieces[p].on_path) pieces[p].x -= shift;
         }
     }
     return pieces;

@@ -20,6 +20,7 @@ struct TextPiece {
     double rotate = 0;                // degrees, counterclockwise, about the origin
     double advance = 0;               // with the run's letter and word spacing
     double ascent = 0, descent = 0;
+    bool on_path = false; // placed on a path: the anchor leaves it
 };
 
 // In reading order; an empty run gives an empty piece, so the line keeps
