@@ -13,6 +13,7 @@
 #include "formats/pdf/chunked_content.h"
 #include "formats/out/text_glyphs.h"
 #include "formats/pdf/pdf_file.h"
+#include "formats/pdf/glyph_outlines.h"
 #include "formats/pdf/pdf_fonts.h"
 #include "formats/pdf/pdf_images.h"
 #include "formats/pdf/pdf_page.h"
@@ -122,7 +123,8 @@ public:
         s += "Tm\n";
         PdfFonts::Cursor cursor;
         cursor.matrix = text.matrix;
-        for (const PlateGlyphRun& glyphs : plate_glyphs(text)) {
+        const std::vector<PlateGlyphRun> runs = plate_glyphs(text);
+        for (const PlateGlyphRun& glyphs : runs) {
             const PlateTextRun& run = *glyphs.run;
             const bool fill = run.paint.fill.shows(), stroke = run.paint.stroke.shows();
             if (fill) set_fill(run.paint.fill.ink);
@@ -133,6 +135,22 @@ public:
             fonts_.show(s, glyphs, cursor);
         }
         s += "ET\n";
+        // Glyphs of a font that may not be embedded, as paths.
+        for (const PlateGlyphRun& glyphs : runs) {
+            std::string path;
+            if (!append_glyph_outlines(path, glyphs)) continue;
+            const PlateTextRun& run = *glyphs.run;
+            const bool fill = run.paint.fill.shows(), stroke = run.paint.stroke.shows();
+            if (!fill && !stroke) continue;
+            if (fill) set_fill(run.paint.fill.ink);
+            if (stroke) set_stroke(run.paint);
+            s += "q\n";
+            for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
+                append_number(s, v);
+                s += ' ';
+            }
+            s += "cm\n" + path + (fill && stroke ? "B" : fill ? "f" : "S") + "\nQ\n";
+        }
         content_.flush_if_large();
     }
 

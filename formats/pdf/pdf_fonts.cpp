@@ -144,6 +144,9 @@ void PdfFonts::show(std::string& content, const PlateGlyphRun& run, Cursor& curs
         content += "Tm\n";
     };
     for (const PlateGlyph& glyph : run.glyphs) {
+        // A face that may not be embedded is drawn as outlines instead
+        // (glyph_outlines.h); the glyphs after it keep their places.
+        if (!glyph.face->embeddable()) continue;
         const std::string& resource = use(*glyph.face, glyph.glyph, glyph.text);
         if (glyph.rotate != 0 || cursor.turned) {
             close_array();

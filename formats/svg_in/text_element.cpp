@@ -14,6 +14,7 @@
 #include "simhost/document/text_data.h"
 #include "simhost/document/run_metrics.h"
 #include "simhost/document/text_layout.h"
+#include "simhost/fonts/system/font_face.h"
 #include "simhost/fonts/system/font_lookup.h"
 
 namespace formats::svg {
@@ -54,6 +55,13 @@ void check_font(xmlNode* node, const simhost::FontRequest& request)
     if (found.substituted)
         warn(node, "the font family \"" + request.families + "\" is not installed; the text is set in \"" +
                        found.family + "\" (" + found.file + ")");
+    try {
+        if (!simhost::fonts::load_face(found.file, found.index, found.family).embeddable())
+            warn(node, "the font " + found.file + " does not allow embedding (its fsType); the PDF draws its text "
+                       "as outlines");
+    } catch (const std::exception& error) {
+        warn(node, error.what());
+    }
 }
 
 // One element's x, y, dx, dy and rotate lists, from the character it
