@@ -16,6 +16,7 @@
 #include "simhost/document/text_layout.h"
 #include "simhost/fonts/system/font_face.h"
 #include "simhost/fonts/system/font_lookup.h"
+#include "simhost/fonts/system/run_shaping.h"
 
 namespace formats::svg {
 
@@ -94,6 +95,18 @@ PositionLists position_lists(xmlNode* node, const Style& style, std::size_t star
 {
     return {start, length_list(node, "x", style), length_list(node, "y", style), length_list(node, "dx", style),
             length_list(node, "dy", style), length_list(node, "rotate", style)};
+}
+
+bool is_joining_mark(char32_t c)
+{
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+        return true;
+    default:
+        return c == 0x200D || c == 0x094D; // zero-width joiner, Devanagari virama
+    }
 }
 
 // The characters a textPath holds, and its path.
@@ -276,25 +289,42 @@ struct Collector {
             const double length = walk.length();
             double s = span.start_offset.unit == Unit::Percent ? length * span.start_offset.value / 100
                                                                 : to_px(span.start_offset, 16);
-            std::vector<double> advances;
-            double total = 0;
+            // Characters go on the path a cluster at a time: a base and the
+            // marks that sit on it (combining accents, Indic vowel signs)
+            // are shaped and turned together.
+            std::vector<std::pair<std::size_t, std::size_t>> clusters; // character indexes [first, end)
+            char32_t previous = 0;
             for (std::size_t i = span.first; i < span.end; ++i) {
                 const CharacterSlot& slot = slots[i];
+                const std::string& characters = runs[slot.run].characters;
+                const auto code = simhost::fonts::decode_utf8(characters.substr(slot.offset, slot.length)).front().code;
+                // A virama or joiner binds the next letter too (a conjunct).
+                const bool joins = (is_joining_mark(code) || previous == 0x094D || previous == 0x200D) &&
+                                   !clusters.empty() && slots[clusters.back().first].run == slot.run;
+                previous = code;
+                if (joins) clusters.back().second = i + 1;
+                else clusters.emplace_back(i, i + 1);
+            }
+            std::vector<double> advances;
+            double total = 0;
+            for (const auto& [first, end] : clusters) {
+                const CharacterSlot& slot = slots[first];
                 const TextRunSpec& run = runs[slot.run];
-                const std::string character = run.characters.substr(slot.offset, slot.length);
-                double advance = simhost::measure_run(run.font, character, run.size).advance / line_scale;
-                advance += slot.letter_spacing + (character == " " ? slot.word_spacing : 0);
+                const std::uint32_t bytes = slots[end - 1].offset + slots[end - 1].length - slot.offset;
+                const std::string text = run.characters.substr(slot.offset, bytes);
+                double advance = simhost::measure_run(run.font, text, run.size).advance / line_scale;
+                advance += slot.letter_spacing + (text == " " ? slot.word_spacing : 0);
                 advances.push_back(advance);
                 total += advance;
             }
             if (span.anchor != 0) s -= total * (span.anchor == 1 ? 0.5 : 1.0);
             bool lost = false;
-            for (std::size_t i = span.first; i < span.end; ++i) {
-                const double advance = advances[i - span.first];
+            for (std::size_t c = 0; c < clusters.size(); ++c) {
+                const double advance = advances[c];
                 Point middle;
                 double angle = 0;
                 simhost::CharacterPlacement placement;
-                const CharacterSlot& slot = slots[i];
+                const CharacterSlot& slot = slots[clusters[c].first];
                 placement.offset = slot.offset;
                 placement.on_path = true;
                 placement.has_x = placement.has_y = true;
@@ -311,7 +341,8 @@ struct Collector {
                     placement.y = 0;
                 }
                 auto& placements = runs[slot.run].placements;
-                std::erase_if(placements, [&](const auto& p) { return p.offset == slot.offset; });
+                const std::uint32_t end_offset = slots[clusters[c].second - 1].offset + slots[clusters[c].second - 1].length;
+                std::erase_if(placements, [&](const auto& p) { return p.offset >= slot.offset && p.offset < end_offset; });
                 placements.push_back(placement);
                 s += advance;
             }

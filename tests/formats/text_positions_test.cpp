@@ -106,6 +106,17 @@ TEST(TextPositions, TextOnAPathFollowsItsDirectionFromItsStartOffset)
     }
 }
 
+TEST(TextPositions, ABaseAndItsMarksGoOnThePathTogether)
+{
+    // x, combining acute, y: two clusters on the path.
+    auto file = read("<path id=\"p\" d=\"M 10 50 L 210 50\"/><text font-size=\"10\"><textPath href=\"#p\">"
+                     "x\xCC\x81y</textPath></text>");
+    const auto& run = text_of(file).runs.at(0);
+    ASSERT_EQ(run.placements.size(), 2u);
+    EXPECT_EQ(run.placements[0].offset, 0u);
+    EXPECT_EQ(run.placements[1].offset, 3u);
+}
+
 TEST(TextPositions, CharactersPastThePathsEndAreWarnedAbout)
 {
     auto file = read("<path id=\"p\" d=\"M 10 50 L 30 50\"/><text font-size=\"10\"><textPath href=\"#p\">"
