@@ -29,9 +29,15 @@ plug-in, driven as the host would drive it, and writes the plate.
                          unless the value names its unit (3mm, 0.125in, 9pt)
       --save-settings FILE
                          save the settings after the changes (the Save button)
-      --die ID           the element (id or label) that is the die; without it
-                         the die is the element named "die", else the one
-                         closed rectangle around all the other art
+      --die ID           the element (id or label) that is the die; #ID names
+                         an id alone.  Without it the die is the element
+                         named "die", else the one closed rectangle around
+                         all the other art
+      --die page         the die is a rectangle of the page's size
+      --die drawing      the die is a rectangle round the visible bounds of
+                         all the art that prints
+                         (page and drawing add the rectangle, unpainted, on a
+                         new layer "Die" on top, as a user would draw it)
       --units UNITS      ruler units instead of the file's: mm, cm, in, pt, pc
       --prefs FILE       keep the preferences in FILE instead of
                          $XDG_CONFIG_HOME/tessarion/preferences
@@ -153,7 +159,7 @@ Options parse_options(const std::vector<std::string>& arguments)
             options.max_objects = object_count(name, value());
         } else if (name == "--die") {
             options.die = value();
-            if (options.die.empty()) throw UsageError("--die needs an id or label");
+            if (options.die.empty()) throw UsageError("--die needs an id or label, page or drawing");
         } else if (name == "--units") {
             options.units = value();
         } else if (is_press_option(name)) {

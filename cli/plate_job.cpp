@@ -19,6 +19,7 @@
 #include "cli/press_planner.h"
 #include "cli/record_readback.h"
 #include "formats/die_finder.h"
+#include "formats/drawn_die.h"
 #include "formats/format_error.h"
 #include "formats/json_writer.h"
 #include "formats/out/plate_frame.h"
@@ -174,7 +175,8 @@ private:
         progress_.stage("reading " + options_.label.string());
         try {
             label_ = formats::read_svg_file(options_.label, read_options_);
-            die_ = &formats::find_die(label_, options_.die);
+            if (const auto area = formats::die_area_named(options_.die)) die_ = &formats::draw_die(label_, *area);
+            else die_ = &formats::find_die(label_, options_.die);
         } catch (const formats::FormatError& e) {
             out_.error(error_text(e));
             return false;

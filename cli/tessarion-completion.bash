@@ -46,7 +46,12 @@ _tessarion()
         _tessarion_offer "$word" mm cm in pt pc
         return
         ;;
-    --die | --max-objects | --repeat | --k-factor | --plate-thickness | --backing)
+    --die)
+        # The two words; an element's id or label is the user's to type.
+        _tessarion_offer "$word" page drawing
+        return
+        ;;
+    --max-objects | --repeat | --k-factor | --plate-thickness | --backing)
         COMPREPLY=()
         return
         ;;

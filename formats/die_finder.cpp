@@ -55,6 +55,14 @@ bool is_rectangle(const simhost::Art& art, HostRect& rect)
 simhost::Art& find_die(const LabelFile& file, const std::string& wanted)
 {
     if (!wanted.empty()) {
+        // "#ID" names an id alone: the way to the element whose id is a
+        // word the command reads otherwise ("page", "drawing").
+        if (wanted.size() > 1 && wanted.front() == '#') {
+            const std::string id = wanted.substr(1);
+            for (const auto& named : file.named)
+                if (!named.art->disposed && named.id == id) return *named.art;
+            throw FormatError(file.source + ": no element has the id \"" + id + "\"");
+        }
         if (const auto* named = by_name(file, wanted)) return *named->art;
         throw FormatError(file.source + ": no element has the id or label \"" + wanted + "\"");
     }

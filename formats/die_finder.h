@@ -8,7 +8,8 @@
 
 namespace formats {
 
-// The element whose id or label is wanted when one is asked for; else the
+// The element whose id or label is wanted when one is asked for ("#ID":
+// whose id is ID); else the
 // one whose id or label is "die"; else the one closed rectangle that
 // encloses all the other art.  Throws FormatError saying why there is none.
 simhost::Art& find_die(const LabelFile& file, const std::string& wanted = {});

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "formats/json_writer.h"
 #include "formats/out/data_url.h"
 #include "formats/out/ink.h"
 #include "formats/out/plate_frame.h"
@@ -42,6 +43,11 @@ public:
         attr("width", pdf::number(width) + "pt");
         attr("height", pdf::number(height) + "pt");
         attr("viewBox", "0 0 " + pdf::number(width) + " " + pdf::number(height));
+        // The label's ruler units stay the plate's: Inkscape shows it in
+        // them, and the reader reads them back.
+        start("sodipodi:namedview");
+        attr("inkscape:document-units", ruler_units_name(doc_.ruler_units()));
+        end();
         write_swatches();
         walk_plate(doc_, *this, PlateScope::everything);
         end();

@@ -190,7 +190,12 @@ bool ElementReader::read_image(const Element& element)
     std::shared_ptr<const simhost::PlacedImage> pixels;
     const ImageLinks::Opened& opened = images_.open(href(node).value_or(""));
     if (auto* why = std::get_if<std::string>(&opened)) warn(node, *why);
-    else pixels = std::get<0>(opened);
+    else if (auto* drawing = std::get_if<ImageLinks::SvgImage>(&opened)) {
+        read_svg_image(node, element.style, element.ctm, element.target(), element.use_depth, *drawing, x, y, w, h);
+        return true;
+    } else {
+        pixels = std::get<0>(opened);
+    }
     if (pixels && held_images_.insert(pixels.get()).second) art_.hold_bytes(pixels->memory_bytes(), node);
 
     // The picture's own proportions within the box, as preserveAspectRatio

@@ -52,6 +52,10 @@ private:
     bool read_use(const Element& element);
     bool read_text(const Element& element);
     bool read_image(const Element& element);
+    // An image that shows an SVG file: its art, as a group clipped to the
+    // image's box (formats/svg_in/svg_image.cpp).
+    void read_svg_image(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target, int use_depth,
+                        const ImageLinks::SvgImage& drawing, double x, double y, double w, double h);
     bool read_shape(const Element& element);
 
     simhost::Art& own_group(const Element& element);

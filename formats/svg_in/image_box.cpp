@@ -6,7 +6,7 @@
 namespace formats::svg {
 
 ImageBox fitted_image(const std::string& preserve_aspect_ratio, double x, double y, double width, double height,
-                      int pixels_wide, int pixels_high)
+                      double own_width, double own_height)
 {
     std::istringstream words(preserve_aspect_ratio);
     std::string align, fit;
@@ -22,9 +22,9 @@ ImageBox fitted_image(const std::string& preserve_aspect_ratio, double x, double
         return word == "Min" ? 0.0 : word == "Max" ? 1.0 : 0.5;
     };
     const bool slice = fit == "slice";
-    const double sx = width / pixels_wide, sy = height / pixels_high;
+    const double sx = width / own_width, sy = height / own_height;
     const double scale = slice ? std::max(sx, sy) : std::min(sx, sy);
-    const double w = pixels_wide * scale, h = pixels_high * scale;
+    const double w = own_width * scale, h = own_height * scale;
     const ImageBox box{x + (width - w) * share('x'), y + (height - h) * share('Y'), w, h, false};
     return {box.x, box.y, box.width, box.height, slice && (w > width || h > height)};
 }

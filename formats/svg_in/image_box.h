@@ -11,8 +11,10 @@ struct ImageBox {
     bool clipped;               // a slice: the picture overflows the box
 };
 
-// An unreadable value is read as the default, xMidYMid meet.
+// The picture's own size (its pixels, or an SVG's width and height) sets
+// its proportions.  An unreadable value is read as the default, xMidYMid
+// meet.
 ImageBox fitted_image(const std::string& preserve_aspect_ratio, double x, double y, double width, double height,
-                      int pixels_wide, int pixels_high);
+                      double own_width, double own_height);
 
 } // namespace formats::svg

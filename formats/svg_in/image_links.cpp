@@ -71,8 +71,19 @@ std::string percent_decoded(const std::string& text)
 
 using Opened = ImageLinks::Opened;
 
-Opened decoded(std::string bytes, const std::string& what)
+// An SVG file by its first bytes: a byte order mark, white space, then
+// markup that names an svg element early on.
+bool looks_like_svg(const std::string& bytes)
 {
+    std::size_t at = bytes.compare(0, 3, "\xef\xbb\xbf") == 0 ? 3 : 0;
+    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) ++at;
+    return at < bytes.size() && bytes[at] == '<' && bytes.substr(at, 4096).find("<svg") != std::string::npos;
+}
+
+Opened decoded(std::string bytes, const std::string& what, std::optional<fs::path> folder = std::nullopt)
+{
+    if (looks_like_svg(bytes)) return ImageLinks::SvgImage{std::move(bytes), what, std::move(folder)};
+
     try {
         return std::shared_ptr<const simhost::PlacedImage>(decode_image(std::move(bytes)));
     } catch (const ImageError& e) {
@@ -85,11 +96,11 @@ Opened data_url(const std::string& href)
     const std::size_t comma = href.find(',');
     if (comma == std::string::npos) return std::string("a data: URL without data; the image prints nothing");
     const std::string head = lower(href.substr(5, comma - 5));
+    // Without base64 the data is the text itself, %-escaped: SVG images.
     if (head.size() < 7 || head.compare(head.size() - 7, 7, ";base64") != 0)
-        return std::string("a data: URL that is not base64; the image prints nothing");
+        return decoded(percent_decoded(href.substr(comma + 1)), "the data: URL");
     const auto bytes = base64_decoded(std::string_view(href).substr(comma + 1));
     if (!bytes) return std::string("a data: URL whose base64 cannot be read; the image prints nothing");
-    if (starts_with_text(head, "image/svg")) return std::string("an SVG image is not read; it prints nothing");
     return decoded(*bytes, "the data: URL");
 }
 
@@ -102,6 +113,12 @@ ImageLinks::ImageLinks(std::optional<fs::path> folder) : folder_(std::move(folde
         const fs::path real = fs::weakly_canonical(fs::absolute(*folder_, error), error);
         if (!error) folder_ = real;
     }
+    boundary_ = folder_;
+}
+
+ImageLinks::ImageLinks(const ImageLinks& outer, std::optional<fs::path> folder)
+    : boundary_(outer.boundary_), folder_(std::move(folder)), depth_(outer.depth_ + 1)
+{
 }
 
 const ImageLinks::Opened& ImageLinks::open(const std::string& href)
@@ -121,14 +138,15 @@ ImageLinks::Opened ImageLinks::read(const std::string& href) const
         return "\"" + href + "\" is not fetched: only files beside the label are read; the image prints nothing";
     path = percent_decoded(path.substr(0, path.find_first_of("?#")));
     const std::string named = "\"" + href + "\"";
-    if (!folder_) return named + " is not read: the label came from no folder; the image prints nothing";
+    if (!folder_ || !boundary_)
+        return named + " is not read: the label came from no folder; the image prints nothing";
 
     std::error_code error;
     const fs::path wanted = fs::path(path).is_absolute() ? fs::path(path) : *folder_ / path;
     const fs::path real = fs::weakly_canonical(wanted, error);
     if (error || !fs::exists(real, error)) return named + " is missing; the image prints nothing";
-    const auto [inside, _] = std::mismatch(folder_->begin(), folder_->end(), real.begin(), real.end());
-    if (inside != folder_->end())
+    const auto [inside, _] = std::mismatch(boundary_->begin(), boundary_->end(), real.begin(), real.end());
+    if (inside != boundary_->end())
         return named + " is outside the label's folder and is not read; the image prints nothing";
     if (!fs::is_regular_file(real, error)) return named + " is not a file; the image prints nothing";
     const auto size = fs::file_size(real, error);
@@ -137,7 +155,7 @@ ImageLinks::Opened ImageLinks::read(const std::string& href) const
     std::ifstream in(real, std::ios::binary);
     std::string bytes(std::istreambuf_iterator<char>(in), {});
     if (!in && !in.eof()) return named + " cannot be read; the image prints nothing";
-    return decoded(std::move(bytes), named);
+    return decoded(std::move(bytes), named, real.parent_path());
 }
 
 } // namespace formats::svg

@@ -30,6 +30,9 @@ public:
     // be read refuses the file.
     void add_swatches();
 
+    // The document's swatches, which the paints of an SVG image join.
+    SwatchTable& swatches() const { return swatches_; }
+
     // A paint as the host's color; false when nothing is painted.
     bool resolve(const PaintValue& paint, HostColor& color) const;
     // As resolve, and a color that paints is listed among the swatches.

@@ -10,6 +10,7 @@ command=$2
 compopt() { :; } # only a completion run by readline may set its options
 
 failures=0
+rows=0
 # expect "LINE" WORD... : the words bash splits LINE into are given by the
 # row (bash splits at "=" as COMP_WORDBREAKS says), the replies must be WORD...
 expect()
@@ -23,6 +24,7 @@ expect()
     [[ $COMP_LINE == *" " ]] && COMP_WORDS+=("")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMPREPLY=()
+    rows=$((rows + 1))
     _tessarion
     if [[ "${COMPREPLY[*]}" != "${wanted[*]}" ]]; then
         echo "FAILED: '$line' completes to (${COMPREPLY[*]}), not (${wanted[*]})"
@@ -40,6 +42,9 @@ expect "tessarion --set NoSuch"
 expect "tessarion --uni" "--units"
 expect "tessarion --units c" "cm"
 expect "tessarion label.svg --pla" "--plate-thickness"
+expect "tessarion label.svg --die " "page" "drawing"
+expect "tessarion label.svg --die d" "drawing"
+expect "tessarion label.svg --die cut" 
 
-echo "completion: $((10 - failures)) passed, $failures failed"
+echo "completion: $((rows - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

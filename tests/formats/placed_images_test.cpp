@@ -328,6 +328,73 @@ TEST(PlacedImagesTest, ThePdfWritesEachPictureOnceAndAJpegAsItIs)
     EXPECT_EQ(kinds, (std::vector<std::string>{"image 32x16 rgb jpeg", "image 40x20 rgb image", "smask 40x20 gray image"}));
     // The JPEG's own bytes are in the file.
     EXPECT_NE(bytes_of(folder / "plate.pdf").find(bytes_of(folder / "photo.jpg")), std::string::npos);
+
+    // An RGB picture prints on the process plates: the photo's red half on
+    // magenta and yellow, not on cyan; its green half on cyan and yellow.
+    ASSERT_EQ(run("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=tiffsep -r72 -sCompression=none -sOutputFile='" + f +
+                  "/p.tif' '" + f + "/plate.pdf'"),
+              0);
+    const auto plate = [&](const char* ink) { return formats_test::read_gray_tiff(folder / (std::string("p(") + ink + ").tif")); };
+    const auto cyan = plate("Cyan"), magenta = plate("Magenta"), yellow = plate("Yellow");
+    ASSERT_GT(cyan.width, 0);
+    // The photo of the first copy: 32 × 16 px at (0, 30) px, 0.75 pt a px.
+    const int red_x = 6, green_x = 18, row = 28;
+    EXPECT_GT(cyan.at(red_x, row), 200);
+    EXPECT_LT(magenta.at(red_x, row), 60);
+    EXPECT_LT(yellow.at(red_x, row), 60);
+    EXPECT_LT(cyan.at(green_x, row), 100);
+    EXPECT_GT(magenta.at(green_x, row), 150);
+    EXPECT_LT(yellow.at(green_x, row), 60);
+}
+
+} // namespace
+
+namespace {
+
+// An image of an SVG file is its art: a group clipped to the image's box,
+// holding the drawing fitted into the box (here a 20 × 10 drawing in a
+// 40 × 40 box: 40 × 20, centred).  A drawing that shows itself stops at a
+// depth, with a warning.
+TEST(PlacedImagesTest, AnSvgImageIsReadAsItsArt)
+{
+    const fs::path folder = formats_test::scratch_folder("svg-images");
+    std::ofstream(folder / "badge.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" viewBox=\"0 0 2 1\">"
+           "<rect id=\"inside\" width=\"2\" height=\"1\" fill=\"#00ff00\"/></svg>";
+    std::ofstream(folder / "loop.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                                          "<image width=\"10\" height=\"10\" href=\"loop.svg\"/></svg>";
+    const struct {
+        const char* what;
+        std::string image;
+    } cases[] = {
+        {"a file", "href=\"badge.svg\""},
+        {"a data: URL", "href=\"data:image/svg+xml;utf8,%3Csvg xmlns='http://www.w3.org/2000/svg' width='20' "
+                        "height='10' viewBox='0 0 2 1'%3E%3Crect width='2' height='1' fill='%2300ff00'/%3E%3C/svg%3E\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(folder / "label.svg") << formats_test::svg("<image x=\"10\" y=\"10\" width=\"40\" height=\"40\" " +
+                                                                 c.image + "/>");
+        formats::LabelFile file = formats::read_svg_file(folder / "label.svg");
+        EXPECT_TRUE(file.warnings.empty());
+        simhost::Art& group = formats_test::top(file);
+        ASSERT_EQ(group.type, kHostGroupArt);
+        EXPECT_TRUE(group.clipped);
+        ASSERT_NE(group.first_child, nullptr);
+        simhost::Art& rect = *group.first_child;
+        ASSERT_EQ(rect.type, kHostPathArt);
+        EXPECT_EQ(rect.style.fill.color.kind, kHostThreeColor);
+        // 10..50 px across, 20..40 px down: in points, v up from 75.
+        const HostRect bounds = formats_test::bounds(rect);
+        EXPECT_NEAR(bounds.left, 7.5, 1e-3);
+        EXPECT_NEAR(bounds.right, 37.5, 1e-3);
+        EXPECT_NEAR(bounds.top, 75 - 15, 1e-3);
+        EXPECT_NEAR(bounds.bottom, 75 - 30, 1e-3);
+    }
+    std::ofstream(folder / "label.svg") << formats_test::svg("<image width=\"40\" height=\"40\" href=\"loop.svg\"/>");
+    formats::LabelFile loop = formats::read_svg_file(folder / "label.svg");
+    ASSERT_EQ(loop.warnings.size(), 1u);
+    EXPECT_NE(loop.warnings[0].message.find("SVG images nested more than 4 deep"), std::string::npos);
 }
 
 } // namespace

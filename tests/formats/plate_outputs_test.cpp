@@ -187,3 +187,17 @@ TEST_F(PlateOutputTest, SvgReadsBackAsTheSamePlate)
     EXPECT_NEAR(before.top - a.top, after.top - b.top, 0.01);
     EXPECT_EQ(doc.layers().front()->root->last_child->type, kHostTextArt);
 }
+
+// The plate keeps the label's ruler units: Inkscape shows it in them, and
+// the reader reads them back from the plate, whose own size is in points.
+TEST(SvgRulerUnitsTest, ThePlateKeepsTheLabelsRulerUnits)
+{
+    for (const std::string units : {"mm", "cm", "in", "pc", "pt"}) {
+        formats::LabelFile label = formats_test::read("<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\"/>",
+                                                      "width=\"10" + units + "\" height=\"10" + units + "\"");
+        std::ostringstream out;
+        formats::write_svg(*label.document, out);
+        formats::LabelFile plate = formats::read_svg(out.str(), "plate.svg");
+        EXPECT_EQ(plate.document->ruler_units(), label.document->ruler_units()) << units;
+    }
+}

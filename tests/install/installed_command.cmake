@@ -1,7 +1,9 @@
 # The command installed into a prefix of its own, moved elsewhere as a
 # whole, and run there from another folder on the installed example: it
 # finds its plug-in from its own location.  The installed man page renders,
-# and lists every option that --help lists.
+# and lists every option that --help lists.  The Inkscape extension goes
+# into the user's extensions folder (a scratch one here) and knows the
+# command installed with it.
 #   cmake -DBUILD=<build folder> -P installed_command.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -20,7 +22,36 @@ function(run what)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
+set(ENV{INKSCAPE_PROFILE_DIR} ${scratch}/inkscape-profile)
 run("cmake --install" COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${scratch}/prefix WORKING_DIRECTORY ${scratch})
+
+set(extension ${scratch}/inkscape-profile/extensions/tessarion)
+foreach(file tessarion.inx tessarion.py tessarion_fields.py tessarion-command)
+  if(NOT EXISTS ${extension}/${file})
+    message(FATAL_ERROR "the Inkscape extension's ${file} is not in the user's extensions folder")
+  endif()
+endforeach()
+file(STRINGS ${extension}/tessarion-command recorded)
+if(NOT recorded STREQUAL "${scratch}/prefix/bin/tessarion")
+  message(FATAL_ERROR "the extension calls ${recorded}, not the command installed with it")
+endif()
+# Installed Inkscape runs it as it stands, with no build folder on PATH.
+set(saved_path "$ENV{PATH}")
+set(ENV{PATH} /usr/bin:/bin)
+set(ENV{PYTHONPATH} /usr/share/inkscape/extensions)
+set(ENV{XDG_CONFIG_HOME} ${scratch}/config)
+run("the installed extension"
+    COMMAND /usr/bin/python3 ${extension}/tessarion.py --id=die --AcrossQuantity=2 --output=${scratch}/extension-plate.svg
+            ${scratch}/prefix/share/tessarion/orchard-label.svg
+    WORKING_DIRECTORY ${scratch})
+file(READ ${scratch}/extension-plate.svg plate)
+string(REGEX MATCHALL "inkscape:label=\"die\"" dies "${plate}")
+list(LENGTH dies count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "the installed extension's plate has ${count} dies, not 2:\n${out}\n${err}")
+endif()
+set(ENV{PATH} "${saved_path}")
+unset(ENV{PYTHONPATH})
 
 # Moved after installing: nothing may point back into the prefix it was
 # installed into, nor into the build folder.
