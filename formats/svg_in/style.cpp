@@ -156,7 +156,7 @@ bool is_presentation_attribute(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
-        "text-anchor", "font-family", "font-weight", "font-style", "font-stretch", "font", "letter-spacing", "word-spacing", "baseline-shift", "clip-path", "stop-color", "solid-color"};
+        "text-anchor", "font-family", "font-weight", "font-style", "font-stretch", "font", "letter-spacing", "word-spacing", "baseline-shift", "dominant-baseline", "alignment-baseline", "clip-path", "stop-color", "solid-color"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

@@ -32,6 +32,10 @@ struct Style {
     simhost::FontStyle font_style = simhost::FontStyle::normal;
     double font_stretch = 100;                               // percent
     double letter_spacing = 0, word_spacing = 0;             // px
+    // dominant-baseline: which line of the font stands on the text's
+    // baseline (text_properties.h).
+    enum class Baseline { alphabetic, middle, hanging, mathematical, top, bottom };
+    Baseline dominant_baseline = Baseline::alphabetic;
 
     // Not inherited.
     bool display_none = false;

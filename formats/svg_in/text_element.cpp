@@ -126,6 +126,29 @@ struct CharacterSlot {
     double letter_spacing, word_spacing; // px
 };
 
+// How far the text's baseline moves so that the chosen line of the font
+// stands on it, from the face's ascent and descent: the middle halfway,
+// the hanging and mathematical lines at 0.8 and 0.5 of the ascent (where
+// the common fonts draw them), the top and bottom at the ascent and descent.
+double baseline_offset(Style::Baseline baseline, const TextRunSpec& run)
+{
+    if (baseline == Style::Baseline::alphabetic) return 0;
+    simhost::RunMetrics metrics;
+    try {
+        metrics = simhost::measure_run(run.font, "", run.size);
+    } catch (const std::exception&) {
+        return 0; // check_font has said why
+    }
+    switch (baseline) {
+    case Style::Baseline::middle: return -(metrics.ascent + metrics.descent) / 2;
+    case Style::Baseline::hanging: return -0.8 * metrics.ascent;
+    case Style::Baseline::mathematical: return -0.5 * metrics.ascent;
+    case Style::Baseline::top: return -metrics.ascent;
+    case Style::Baseline::bottom: return -metrics.descent;
+    default: return 0;
+    }
+}
+
 struct Collector {
     const PaintResolver& resolve;
     const StyleOf& style_of;
@@ -194,7 +217,7 @@ struct Collector {
         run.font = font_request(style);
         run.letter_spacing = style.letter_spacing * line_scale;
         run.word_spacing = style.word_spacing * line_scale;
-        run.baseline_shift = style.baseline_shift * line_scale;
+        run.baseline_shift = style.baseline_shift * line_scale + baseline_offset(style.dominant_baseline, run);
         // Text of one element goes on in its run; each tspan starts its own.
         if (!runs.empty() && run_element == node && runs.back().size == run.size && runs.back().font == run.font &&
             std::memcmp(&runs.back().style, &run.style, sizeof run.style) == 0)

@@ -122,6 +122,16 @@ bool set_text_property(Style& style, std::string_view name, std::string_view val
         if (value == "normal") spacing = 0;
         else if (auto length = parse_length(value); length && length->unit != Unit::Percent)
             spacing = to_px(*length, style.font_size);
+    } else if (name == "dominant-baseline" || name == "alignment-baseline") {
+        using B = Style::Baseline;
+        static constexpr struct { std::string_view name; B baseline; } names[] = {
+            {"auto", B::alphabetic}, {"alphabetic", B::alphabetic}, {"baseline", B::alphabetic},
+            {"ideographic", B::bottom}, {"middle", B::middle}, {"central", B::middle},
+            {"hanging", B::hanging}, {"mathematical", B::mathematical}, {"text-before-edge", B::top},
+            {"text-top", B::top}, {"before-edge", B::top}, {"text-after-edge", B::bottom},
+            {"text-bottom", B::bottom}, {"after-edge", B::bottom}};
+        for (const auto& n : names)
+            if (value == n.name) style.dominant_baseline = n.baseline;
     } else if (name == "baseline-shift") {
         // Raised by its length (a percentage of the font size); sub and
         // super as the common fonts set them.

@@ -78,6 +78,21 @@ TEST(TextPositions, SpacingAndBaselineShiftComeFromTheStyle)
     EXPECT_NEAR(pieces[1].y, 6, 1e-9);
 }
 
+TEST(TextPositions, DominantBaselineSetsTheChosenLineOnTheBaseline)
+{
+    auto file = read("<text font-size=\"20\">a<tspan dominant-baseline=\"middle\">b</tspan>"
+                     "<tspan dominant-baseline=\"text-before-edge\">c</tspan>"
+                     "<tspan dominant-baseline=\"text-after-edge\">d</tspan></text>");
+    const auto& runs = text_of(file).runs;
+    ASSERT_EQ(runs.size(), 4u);
+    const auto box = simhost::layout_text(text_of(file));
+    const double ascent = box[0].ascent, descent = box[0].descent;
+    EXPECT_EQ(runs[0].baseline_shift, 0);
+    EXPECT_NEAR(runs[1].baseline_shift, -(ascent + descent) / 2, 1e-9);
+    EXPECT_NEAR(runs[2].baseline_shift, -ascent, 1e-9) << "its top on the baseline";
+    EXPECT_NEAR(runs[3].baseline_shift, -descent, 1e-9) << "its bottom on the baseline";
+}
+
 TEST(TextPositions, TextOnAPathFollowsItsDirectionFromItsStartOffset)
 {
     struct Case {
