@@ -20,7 +20,7 @@ add_library(simhost STATIC ${simhost_sources})
 target_link_libraries(simhost PUBLIC tess_host ${CMAKE_DL_LIBS})
 if(NOT WIN32)
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(SIMHOST_FONTS REQUIRED IMPORTED_TARGET fontconfig freetype2 harfbuzz harfbuzz-subset fribidi)
+  pkg_check_modules(SIMHOST_FONTS REQUIRED IMPORTED_TARGET fontconfig freetype2 harfbuzz fribidi)
   target_link_libraries(simhost PUBLIC PkgConfig::SIMHOST_FONTS)
 endif()
 # Where the built plug-in lies, for the host's tools and tests to find it.

@@ -13,3 +13,6 @@ target_link_libraries(formats PUBLIC PkgConfig::LIBDEFLATE)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)
 target_link_libraries(formats PUBLIC PkgConfig::LIBPNG PkgConfig::LIBJPEG)
+# hb-subset cuts each font the PDF embeds down to the glyphs it shows.
+pkg_check_modules(HARFBUZZ_SUBSET REQUIRED IMPORTED_TARGET harfbuzz-subset)
+target_link_libraries(formats PUBLIC PkgConfig::HARFBUZZ_SUBSET)
