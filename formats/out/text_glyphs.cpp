@@ -20,7 +20,7 @@ std::vector<PlateGlyphRun> plate_glyphs(const PlateText& text)
         const std::vector<simhost::TextPiece> pieces = simhost::layout_text(*data);
         out.reserve(pieces.size());
         for (const simhost::TextPiece& piece : pieces) {
-            if (piece.first == piece.end) continue;
+            if (piece.first == piece.end || piece.hidden) continue;
             // The plate's runs are the text's runs that hold characters.
             std::size_t index = 0;
             for (const auto& run : data->runs) {

@@ -109,6 +109,26 @@ bool is_joining_mark(char32_t c)
     }
 }
 
+// Letters of the scripts that join them into words.
+bool joins_letters(char32_t c)
+{
+    switch (hb_unicode_script(hb_unicode_funcs_get_default(), c)) {
+    case HB_SCRIPT_ARABIC:
+    case HB_SCRIPT_SYRIAC:
+    case HB_SCRIPT_NKO:
+    case HB_SCRIPT_MONGOLIAN:
+        return c != ' ';
+    default:
+        return false;
+    }
+}
+
+bool reads_right_to_left(char32_t c)
+{
+    const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), c);
+    return hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL;
+}
+
 // The characters a textPath holds, and its path.
 struct PathSpan {
     xmlNode* node;
@@ -303,6 +323,12 @@ struct Collector {
         lists.pop_back();
     }
 
+    bool is_space_cluster(const std::pair<std::size_t, std::size_t>& cluster) const
+    {
+        const CharacterSlot& slot = slots[cluster.first];
+        return cluster.second == cluster.first + 1 && runs[slot.run].characters[slot.offset] == ' ';
+    }
+
     // Sets the characters of each textPath along its path: each at the
     // point its middle reaches, turned with the path there.
     void set_on_paths()
@@ -313,20 +339,43 @@ struct Collector {
             double s = span.start_offset.unit == Unit::Percent ? length * span.start_offset.value / 100
                                                                 : to_px(span.start_offset, 16);
             // Characters go on the path a cluster at a time: a base and the
-            // marks that sit on it (combining accents, Indic vowel signs)
-            // are shaped and turned together.
+            // marks that sit on it (combining accents, Indic vowel signs), a
+            // conjunct, a word of a script whose letters join (Arabic), are
+            // shaped and turned together.
             std::vector<std::pair<std::size_t, std::size_t>> clusters; // character indexes [first, end)
+            std::vector<bool> right_to_left;
             char32_t previous = 0;
             for (std::size_t i = span.first; i < span.end; ++i) {
                 const CharacterSlot& slot = slots[i];
                 const std::string& characters = runs[slot.run].characters;
                 const auto code = simhost::fonts::decode_utf8(characters.substr(slot.offset, slot.length)).front().code;
                 // A virama or joiner binds the next letter too (a conjunct).
-                const bool joins = (is_joining_mark(code) || previous == 0x094D || previous == 0x200D) &&
+                const bool joins = (is_joining_mark(code) || previous == 0x094D || previous == 0x200D ||
+                                    (joins_letters(code) && joins_letters(previous))) &&
                                    !clusters.empty() && slots[clusters.back().first].run == slot.run;
                 previous = code;
-                if (joins) clusters.back().second = i + 1;
-                else clusters.emplace_back(i, i + 1);
+                if (joins) {
+                    clusters.back().second = i + 1;
+                } else {
+                    clusters.emplace_back(i, i + 1);
+                    right_to_left.push_back(reads_right_to_left(code));
+                }
+            }
+            // Right-to-left words stand in their visual order along the
+            // path: each stretch of them (with the spaces between) reversed.
+            for (std::size_t c = 0; c < clusters.size();) {
+                if (!right_to_left[c]) {
+                    ++c;
+                    continue;
+                }
+                std::size_t end = c, last_rtl = c;
+                while (end < clusters.size() && (right_to_left[end] || is_space_cluster(clusters[end]))) {
+                    if (right_to_left[end]) last_rtl = end;
+                    ++end;
+                }
+                std::reverse(clusters.begin() + static_cast<std::ptrdiff_t>(c),
+                             clusters.begin() + static_cast<std::ptrdiff_t>(last_rtl + 1));
+                c = last_rtl + 1;
             }
             std::vector<double> advances;
             double total = 0;
@@ -357,9 +406,10 @@ struct Collector {
                     placement.y = -(origin.y - origin_y) * line_scale;
                     placement.rotate = -angle * 180 / std::numbers::pi;
                 } else {
-                    // Off the path, where SVG draws nothing: kept, on the
-                    // text's baseline, and warned about.
+                    // Off the path, where SVG draws nothing: kept in the
+                    // text, hidden, and warned about.
                     lost = true;
+                    placement.hidden = true;
                     placement.x = (s - origin_x) * line_scale;
                     placement.y = 0;
                 }
@@ -369,7 +419,7 @@ struct Collector {
                 placements.push_back(placement);
                 s += advance;
             }
-            if (lost) warn(span.node, "has characters past the ends of its path; they are set on the text's baseline");
+            if (lost) warn(span.node, "has characters past the ends of its path, which SVG does not draw: they are not printed");
             for (auto& run : runs)
                 std::sort(run.placements.begin(), run.placements.end(),
                           [](const auto& a, const auto& b) { return a.offset < b.offset; });

@@ -49,8 +49,8 @@ using PathOf = std::function<std::vector<Outline>(xmlNode* text_path)>;
 // multi-line text that gives no position of its own follows the one
 // before it after a space.
 // Characters in a textPath are set along its path (startOffset, side,
-// text-anchor), each turned with it; one past either end is set on the
-// text's baseline, and the element is warned about.
+// text-anchor), each turned with it; one past either end is kept in the
+// text but hidden, as SVG draws none, and the element is warned about.
 std::optional<TextSpec> read_text_element(xmlNode* text, const Style& style, const Affine& ctm,
                                           const PaintResolver& resolve, const StyleOf& style_of,
                                           const PathOf& path_of = {});

@@ -91,6 +91,7 @@ HostRect line_box(const TextData& text)
     double left = 0, right = 0, ascent = 0, descent = 0;
     bool first = true;
     for (const TextPiece& piece : layout_text(text)) {
+        if (piece.hidden) continue;
         // The piece's box, turned about its origin.
         const double c = std::cos(piece.rotate * std::numbers::pi / 180), s = std::sin(piece.rotate * std::numbers::pi / 180);
         for (const auto& [h, v] : {std::pair{0.0, piece.ascent}, std::pair{piece.advance, piece.ascent},

@@ -41,6 +41,8 @@ struct CharacterPlacement {
     // Set on a path: where it stands is final, no anchor moves it and it
     // starts no chunk.
     bool on_path = false;
+    // Past the ends of its path: it takes its room but shows nothing.
+    bool hidden = false;
 };
 
 struct TextRunData {

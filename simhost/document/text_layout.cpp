@@ -82,6 +82,7 @@ std::vector<TextPiece> layout_text(const TextData& text)
                 }
                 open = TextPiece{&run, offsets[i], offsets[i], pen_x, pen_y, placed ? placement->rotate : 0.0};
                 open->on_path = placed && placement->on_path;
+                open->hidden = placed && placement->hidden;
             }
             open->end = i + 1 < offsets.size() ? offsets[i + 1] : static_cast<std::uint32_t>(run.characters.size());
         }

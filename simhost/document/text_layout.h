@@ -21,10 +21,11 @@ struct TextPiece {
     double advance = 0;               // with the run's letter and word spacing
     double ascent = 0, descent = 0;
     bool on_path = false; // placed on a path: the anchor leaves it
+    bool hidden = false;  // off its path: not drawn, not measured
 };
 
 // In reading order; an empty run gives an empty piece, so the line keeps
-// its height.  Throws FontMetricsError when a font cannot be read.
+// its height.  A hidden piece is in the list, for the outputs to leave out.  Throws FontMetricsError when a font cannot be read.
 std::vector<TextPiece> layout_text(const TextData& text);
 
 // The byte offset of each character of UTF-8 text; a byte that starts no
