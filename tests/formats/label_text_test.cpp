@@ -65,6 +65,29 @@ double differing_share(const formats_test::RgbPicture& a, const formats_test::Rg
     return static_cast<double>(differ) / (a.width * a.height);
 }
 
+// Both pictures in cells of 8 x 8 pixels: the share of the cells with ink
+// in either whose mean gray differs by more than a quarter of the scale.
+// Edges and hinting average out; a glyph turned or moved by its width
+// does not.
+double differing_cells(const formats_test::RgbPicture& a, const formats_test::RgbPicture& b)
+{
+    auto gray = [](uint32_t p) { return ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) / 3.0; };
+    int cells = 0, differ = 0;
+    for (int y0 = 0; y0 + 8 <= a.height; y0 += 8)
+        for (int x0 = 0; x0 + 8 <= a.width; x0 += 8) {
+            double ma = 0, mb = 0;
+            for (int y = y0; y < y0 + 8; ++y)
+                for (int x = x0; x < x0 + 8; ++x) {
+                    ma += gray(a.at(x, y)) / 64;
+                    mb += gray(b.at(x, y)) / 64;
+                }
+            if (ma > 250 && mb > 250) continue;
+            ++cells;
+            differ += std::abs(ma - mb) > 64;
+        }
+    return cells ? static_cast<double>(differ) / cells : 0;
+}
+
 int inked(const formats_test::RgbPicture& picture)
 {
     int n = 0;
@@ -157,4 +180,47 @@ TEST(LabelFonts, AMissingFamilyIsWarnedWithItsSubstitute)
     const std::string what = file.warnings[0].message;
     EXPECT_NE(what.find("\"Tessarion Missing Face\" is not installed"), std::string::npos) << what;
     EXPECT_NE(what.find(".ttf"), std::string::npos) << "names the file used: " << what;
+}
+
+// Text on a path and turned glyphs, which rsvg-convert does not draw,
+// against Inkscape's own render of the label.  A white page-sized die
+// makes the plate's frame the page with its 18 pt margin.
+TEST(LabelTextOnPath, DrawsAsInkscapeDrawsIt)
+{
+    const std::string body =
+        "<rect id=\"die\" x=\"0\" y=\"0\" width=\"400\" height=\"266.6667\" fill=\"#fff\" stroke=\"none\"/>"
+        "<path id=\"arc\" d=\"M 40 200 C 100 40 300 40 360 200\" fill=\"none\" stroke=\"none\"/>"
+        "<text font-family=\"DejaVu Sans\" font-size=\"22\"><textPath xlink:href=\"#arc\" startOffset=\"50%\" "
+        "text-anchor=\"middle\">Text along a curve</textPath></text>"
+        "<text x=\"30 60 90 120\" y=\"240 250 240 250\" rotate=\"0 10 20 30\" font-family=\"DejaVu Serif\" "
+        "font-size=\"24\">WAVE</text>";
+    const std::string root = "width=\"300pt\" height=\"200pt\" viewBox=\"0 0 400 266.6667\"";
+    const auto folder = formats_test::scratch_folder("text_on_path");
+    {
+        std::ofstream(folder / "label.svg") << formats_test::svg(body, root);
+    }
+    formats::LabelFile label = formats_test::read(body, root);
+    formats::PngOptions at_144_dpi;
+    at_144_dpi.pixels_per_point = 2;
+    formats::write_png_file(*label.document, folder / "ours.png", at_144_dpi);
+    ASSERT_EQ(run("cd '" + folder.string() + "' && timeout --kill-after=10 120 xvfb-run -a inkscape label.svg "
+                  "--export-type=png --export-dpi=144 --export-background=white --export-background-opacity=1 "
+                  "--export-filename=inkscape.png > inkscape.log 2>&1"),
+              0)
+        << slurp(folder / "inkscape.log");
+    const auto ours = formats_test::read_png(folder / "ours.png");
+    const auto theirs = formats_test::read_png(folder / "inkscape.png");
+    ASSERT_EQ(theirs.width, 600);
+    ASSERT_EQ(ours.width, theirs.width + 72);
+    // Ours, less its margin, over Inkscape's page; anti-aliasing differs at
+    // glyph edges (measured 1.0 % of the pixels at 72 dpi): at most 2 %.
+    formats_test::RgbPicture page{theirs.width, theirs.height, {}};
+    for (int y = 0; y < theirs.height; ++y)
+        for (int x = 0; x < theirs.width; ++x) page.pixels.push_back(ours.at(x + 36, y + 36));
+    ASSERT_GT(inked(theirs), 1000) << "Inkscape drew the text";
+    EXPECT_LT(differing_share(page, theirs), 0.02);
+    // Inkscape spaces text on a path with its kerning, we a cluster at a
+    // time: measured 4 % of the inked cells apart, 28 % with the glyphs
+    // turned the wrong way.
+    EXPECT_LT(differing_cells(page, theirs), 0.1);
 }
