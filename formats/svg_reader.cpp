@@ -1,11 +1,13 @@
 #include "formats/svg_reader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "formats/format_error.h"
 #include "formats/svg_in/affine.h"
 #include "formats/svg_in/art_builder.h"
+#include "formats/svg_in/compressed_file.h"
 #include "formats/svg_in/document_range.h"
 #include "formats/svg_in/element_error.h"
 #include "formats/svg_in/element_reader.h"
@@ -14,10 +16,12 @@
 #include "formats/svg_in/layers.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/paint_servers.h"
+#include "formats/svg_in/read_limits.h"
 #include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/ruler_units.h"
 #include "formats/svg_in/style_cascade.h"
 #include "formats/svg_in/swatch_table.h"
+#include "formats/svg_in/unprinted_elements.h"
 #include "formats/svg_in/viewport.h"
 #include "formats/svg_in/xml_tree.h"
 
@@ -40,7 +44,10 @@ Affine set_page(simhost::Document& document, xmlNode* root, const RootViewport& 
 void read_root_children(xmlNode* root, const Style& style, const Affine& ctm, LayerReader& layers)
 {
     for (xmlNode* child = root->children; child; child = child->next) {
-        if (!is_svg_element(child)) continue;
+        if (!is_svg_element(child)) {
+            warn_if_included(child);
+            continue;
+        }
         if (is_layer(child))
             layers.read_layer(child, style, ctm);
         else
@@ -117,6 +124,7 @@ LabelFile read_svg_file(const std::filesystem::path& file, const SvgReadOptions&
         throw FormatError(file.string() + ": cannot read the file: " + e.code().message());
     }
     if (in.bad()) throw FormatError(file.string() + ": cannot read the file");
+    if (is_gzip(text)) text = gunzip(text, file.string(), std::min(options.memory_budget, kMaxUncompressed));
     SvgReadOptions with_folder = options;
     if (!with_folder.image_folder) with_folder.image_folder = file.parent_path().empty() ? "." : file.parent_path();
     return read_svg(text, file.string(), with_folder);

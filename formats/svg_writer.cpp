@@ -14,6 +14,7 @@
 #include "formats/out/write_file.h"
 #include "formats/out/xml_stream.h"
 #include "formats/pdf/pdf_syntax.h"
+#include "formats/pdf/plate_reach.h"
 #include "formats/format_error.h"
 #include "formats/svg_in/affine.h"
 #include "formats/svg_in/document_range.h"
@@ -303,6 +304,16 @@ void write_svg(Document& document, const HostRect& frame, std::ostream& out)
         std::snprintf(size, sizeof size, "%g × %g pt", width, height);
         throw FormatError(std::string("the plate is ") + size +
                           ", larger than the 16777216 pt (about 5.9 km) a drawing holds; its SVG cannot be written");
+    }
+    // A curve's direction points may reach past its bounds, and so past the
+    // frame.
+    const double reach = pdf::plate_reach(document, {frame.left, frame.bottom});
+    if (!(reach <= svg::kDocumentReach)) {
+        char size[64];
+        std::snprintf(size, sizeof size, "%g pt", reach);
+        throw FormatError(std::string("the plate's art reaches ") + size +
+                          " from its corner, past the 16777216 pt (about 5.9 km) a drawing holds; its SVG cannot be "
+                          "written");
     }
     SvgPlateWriter(document, out).write(frame);
 }

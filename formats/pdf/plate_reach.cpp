@@ -12,6 +12,8 @@ namespace {
 
 class PlateReach : public PlateVisitor {
 public:
+    explicit PlateReach(HostPoint origin) : origin_(origin) {}
+
     double reach() const { return reach_; }
 
     void begin_group(const PlateGroup& group) override
@@ -28,8 +30,7 @@ public:
 
     void text(const PlateText& text) override
     {
-        const HostMatrix& m = text.matrix;
-        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) see(v);
+        matrix(text.matrix);
         for (const auto& run : text.runs) {
             see(run.size);
             style(run.paint.style);
@@ -39,8 +40,7 @@ public:
     void placed(const PlatePlaced& placed) override
     {
         if (!placed.image.image) return; // not drawn
-        const HostMatrix& m = placed.image.matrix;
-        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) see(v);
+        matrix(placed.image.matrix);
     }
 
 private:
@@ -54,10 +54,19 @@ private:
     {
         for (const simhost::Art& figure : outline)
             for (const HostPathSegment& s : figure.segments)
-                for (const HostPoint& p : {s.p, s.in, s.out}) {
-                    see(p.h);
-                    see(p.v);
-                }
+                for (const HostPoint& p : {s.p, s.in, s.out}) point(p.h, p.v);
+    }
+
+    void point(double h, double v)
+    {
+        see(h - origin_.h);
+        see(v - origin_.v);
+    }
+
+    void matrix(const HostMatrix& m)
+    {
+        for (double v : {m.a, m.b, m.c, m.d}) see(v);
+        point(m.tx, m.ty);
     }
 
     void style(const HostPathStyle& style)
@@ -69,14 +78,15 @@ private:
             see(style.stroke.dash.array[i]);
     }
 
+    HostPoint origin_;
     double reach_ = 0;
 };
 
 } // namespace
 
-double plate_reach(const simhost::Document& document)
+double plate_reach(const simhost::Document& document, HostPoint origin)
 {
-    PlateReach reach;
+    PlateReach reach(origin);
     walk_plate(document, reach, PlateScope::printing);
     return reach.reach();
 }

@@ -9,6 +9,8 @@
 
 namespace formats::pdf {
 
-double plate_reach(const simhost::Document& document);
+// Points are measured from origin (a writer that writes them from the
+// frame's corner), lengths as they are.
+double plate_reach(const simhost::Document& document, HostPoint origin = {0, 0});
 
 } // namespace formats::pdf

@@ -18,6 +18,7 @@
 #include "formats/svg_in/shape_elements.h"
 #include "formats/svg_in/shapes.h"
 #include "formats/svg_in/text_element.h"
+#include "formats/svg_in/unprinted_elements.h"
 #include "formats/svg_in/xml_tree.h"
 #include "simhost/document/placed_data.h"
 
@@ -71,8 +72,12 @@ void ElementReader::read_element(xmlNode* node, const Style& parent, const Affin
                                  simhost::Art& container, int use_depth)
 {
     const std::string_view name = local_name(node);
-    if (makes_no_art(name)) return;
+    if (makes_no_art(name)) {
+        if (name == "foreignObject") warn_unprinted(node);
+        return;
+    }
     const Style style = cascade_.style_of(node, parent);
+    warn_unprinted_effects(node, style);
     const Affine ctm = own_transform(node, parent_ctm);
     simhost::Art* clip_group = has_clip_path(style) ? &clipping_group(container, node) : nullptr;
     const Element element{node, style, ctm, container, clip_group, use_depth};
@@ -85,6 +90,7 @@ void ElementReader::read_children(xmlNode* node, const Style& style, const Affin
 {
     for (xmlNode* child = node->children; child; child = child->next)
         if (is_svg_element(child)) read_element(child, style, ctm, container, use_depth);
+        else warn_if_included(child);
 }
 
 simhost::Art& ElementReader::clipping_group(simhost::Art& container, xmlNode* node)
@@ -161,6 +167,7 @@ bool ElementReader::read_use(const Element& element)
 
 bool ElementReader::read_text(const Element& element)
 {
+    warn_unprinted_paint(element.node, element.style, index_);
     const auto spec = read_text_element(
         element.node, element.style, element.ctm,
         [this](const PaintValue& paint, HostColor& color) { return paints_.use(paint, color); },
@@ -227,9 +234,11 @@ bool ElementReader::read_shape(const Element& element)
     std::vector<Outline> outlines;
     if (!shape_outlines(element.node, element.style, viewport_, outlines)) {
         // An element this reader does not draw (a foreign one).
+        warn_unprinted(element.node);
         if (element.clip_group) art_.document().dispose(*element.clip_group);
         return false;
     }
+    warn_unprinted_paint(element.node, element.style, index_);
     const HostPathStyle style = host_path_style(element.style, element.ctm.line_scale(), paints_);
     if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, element.target(), element.node))
         art_.name(*art, element.node, element.style);

@@ -1,5 +1,6 @@
 #include "formats/svg_in/file_index.h"
 
+#include "formats/svg_in/unprinted_elements.h"
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
 
@@ -32,7 +33,11 @@ FileIndex::FileIndex(xmlNode* root) : elements_(elements_in_order(root))
     for (xmlNode* node : elements_)
         if (auto id = attribute(node, "id")) ids_.emplace(*id, node);
     for (xmlNode* node : elements_) {
-        if (is_svg_element(node, "style")) sheet_.add(text_content(node));
+        if (is_svg_element(node, "style")) {
+            const std::string sheet = text_content(node);
+            warn_style_imports(node, sheet);
+            sheet_.add(sheet);
+        }
         if (local_name(node) == "namedview") namedview_ = node;
     }
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "formats/svg_in/attribute_values.h"
+#include "formats/svg_in/unprinted_elements.h"
 #include "formats/svg_in/xml_tree.h"
 
 namespace formats::svg {
@@ -15,6 +16,7 @@ bool is_layer(const xmlNode* node)
 void LayerReader::read_layer(xmlNode* node, const Style& parent, const Affine& ctm)
 {
     const Style style = cascade_.style_of(node, parent);
+    warn_unprinted_effects(node, style);
     simhost::Layer& layer =
         next_layer(attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or("Layer")));
     layer.hidden = style.display_none || !style.visible;

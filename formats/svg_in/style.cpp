@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "formats/svg_in/text_properties.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/number_scanner.h"
+#include "formats/svg_in/text_properties.h"
 #include "formats/svg_in/white_space.h"
 
 namespace formats::svg {
@@ -50,6 +50,8 @@ Style Style::inherited() const
     s.display_none = false;
     s.baseline_shift = 0;
     s.clip_path.clear();
+    s.filter.clear();
+    s.blend_mode.clear();
     s.stop_color.clear();
     s.solid_color.clear();
     return s;
@@ -111,6 +113,10 @@ void Style::set(std::string_view name, std::string_view raw)
         else if (value == "end") text_anchor = 2;
     } else if (name == "clip-path") {
         clip_path = std::string(value);
+    } else if (name == "filter") {
+        filter = value == "none" ? std::string() : std::string(value);
+    } else if (name == "mix-blend-mode") {
+        blend_mode = value == "normal" ? std::string() : std::string(value);
     } else if (name == "stop-color") {
         stop_color = std::string(value);
     } else if (name == "solid-color") {
@@ -156,7 +162,9 @@ bool is_presentation_attribute(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
-        "text-anchor", "font-family", "font-weight", "font-style", "font-stretch", "font", "letter-spacing", "word-spacing", "baseline-shift", "dominant-baseline", "alignment-baseline", "clip-path", "stop-color", "solid-color"};
+        "text-anchor", "font-family", "font-weight", "font-style", "font-stretch", "font", "letter-spacing",
+        "word-spacing", "baseline-shift", "dominant-baseline", "alignment-baseline", "clip-path", "filter",
+        "stop-color", "solid-color"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

@@ -41,6 +41,8 @@ struct Style {
     bool display_none = false;
     double baseline_shift = 0;                               // px, upward
     std::string clip_path;                                   // the clip-path value as written
+    std::string filter;                                      // the filter value as written; empty for none
+    std::string blend_mode;                                  // mix-blend-mode; empty for normal
     std::string stop_color, solid_color;                     // gradient stops and solid colors
 
     // The style an element starts from: the inherited part of the parent's.

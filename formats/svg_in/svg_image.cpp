@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "formats/format_error.h"
+#include "formats/svg_in/element_error.h"
 #include "formats/svg_in/element_reader.h"
 #include "formats/svg_in/image_box.h"
 #include "formats/svg_in/read_warnings.h"
@@ -43,7 +44,13 @@ void ElementReader::read_svg_image(xmlNode* node, const Style& style, const Affi
         warn(node, drawing.name + ": not an SVG file; the image prints nothing");
         return;
     }
-    const RootViewport own = root_viewport(root);
+    RootViewport own;
+    try {
+        own = root_viewport(root);
+    } catch (const ElementError& e) {
+        warn(node, drawing.name + ": " + e.what() + "; the image prints nothing");
+        return;
+    }
     if (!(own.width_px > 0 && own.height_px > 0)) {
         warn(node, drawing.name + ": an SVG image with no size; the image prints nothing");
         return;

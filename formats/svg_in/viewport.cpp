@@ -36,10 +36,14 @@ std::optional<std::array<double, 4>> view_box(xmlNode* node)
 
 // One of the root's width and height in px; from_view_box is the view
 // box's, 0 when there is none.
-double root_size(xmlNode* root, const char* name, double from_view_box, double fallback)
+double root_size(xmlNode* root, const char* name, double from_view_box)
 {
     auto text = attribute(root, name);
-    if (!text || trim(*text).empty()) return from_view_box > 0 ? from_view_box : fallback;
+    if (!text || trim(*text).empty()) {
+        if (from_view_box > 0) return from_view_box;
+        // The page (and a --die page) would be a size the file never gave.
+        fail(root, std::string("the file gives no size: no ") + name + " and no viewBox");
+    }
     auto length = parse_length(*text);
     if (!length) fail(root, std::string("the ") + name + " \"" + *text + "\" is not a length");
     if (length->unit == Unit::Percent) return from_view_box > 0 ? from_view_box * length->value / 100 : 0.0;
@@ -72,8 +76,8 @@ RootViewport root_viewport(xmlNode* root)
         vb_h = (*box)[3];
     }
     RootViewport out;
-    out.width_px = root_size(root, "width", vb_w, 300);
-    out.height_px = root_size(root, "height", vb_h, 150);
+    out.width_px = root_size(root, "width", vb_w);
+    out.height_px = root_size(root, "height", vb_h);
     if (!(out.width_px > 0) || !(out.height_px > 0) || !std::isfinite(out.width_px) || !std::isfinite(out.height_px))
         fail(root, "the drawing has no size");
     out.user = {vb_w > 0 ? vb_w : out.width_px, vb_h > 0 ? vb_h : out.height_px};

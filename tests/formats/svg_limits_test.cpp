@@ -27,10 +27,12 @@ std::string refusal(const std::string& text, const formats::SvgReadOptions& opti
     return {};
 }
 
+const std::string kSized = "width=\"100\" height=\"100\"";
+
 struct NumberCase {
     const char* name;
     std::string body;
-    std::string root = "width=\"100\" height=\"100\"";
+    std::string root;
     const char* element; // the element the message names
     int line = 5;        // its line: the body's in svg(), the root's 4
 };
@@ -42,23 +44,23 @@ class OutOfRangeNumberTest : public testing::TestWithParam<NumberCase> {};
 INSTANTIATE_TEST_SUITE_P(
     Files, OutOfRangeNumberTest,
     testing::Values(
-        NumberCase{"HugeCoordinateInAPath", "<path id=\"die\" d=\"M0 0 H1e308 V10 H0 Z\"/>", {}, "<path id=\"die\">"},
-        NumberCase{"DieHugelyWide", "<rect id=\"die\" width=\"1e308\" height=\"50\"/>", {}, "<rect id=\"die\">"},
+        NumberCase{"HugeCoordinateInAPath", "<path id=\"die\" d=\"M0 0 H1e308 V10 H0 Z\"/>", kSized, "<path id=\"die\">"},
+        NumberCase{"DieHugelyWide", "<rect id=\"die\" width=\"1e308\" height=\"50\"/>", kSized, "<rect id=\"die\">"},
         NumberCase{"HugeTranslate", "<g transform=\"translate(1e308)\"><rect id=\"die\" width=\"10\" height=\"10\"/></g>",
-                   {}, "<rect id=\"die\">"},
+                   kSized, "<rect id=\"die\">"},
         // Finite in single precision, yet far past any position on a plate.
-        NumberCase{"DieOf1e30", "<rect id=\"die\" width=\"1e30\" height=\"50\"/>", {}, "<rect id=\"die\">"},
+        NumberCase{"DieOf1e30", "<rect id=\"die\" width=\"1e30\" height=\"50\"/>", kSized, "<rect id=\"die\">"},
         // Finite as written, infinite once in pixels.
-        NumberCase{"InfiniteInInches", "<rect id=\"r\" width=\"1e307in\" height=\"5\"/>", {}, "<rect id=\"r\">"},
+        NumberCase{"InfiniteInInches", "<rect id=\"r\" width=\"1e307in\" height=\"5\"/>", kSized, "<rect id=\"r\">"},
         // Infinity minus infinity: no number at all.
         NumberCase{"NoNumberAtAll",
-                   "<g transform=\"scale(10) translate(1e308)\"><circle id=\"c\" cx=\"-1e308\" r=\"5\"/></g>", {},
+                   "<g transform=\"scale(10) translate(1e308)\"><circle id=\"c\" cx=\"-1e308\" r=\"5\"/></g>", kSized,
                    "<circle id=\"c\">"},
         NumberCase{"HugeStrokeWidth", "<rect id=\"r\" width=\"5\" height=\"5\" stroke=\"black\" stroke-width=\"1e30\"/>",
-                   {}, "<rect id=\"r\">"},
-        NumberCase{"HugeTextPosition", "<text id=\"t\" x=\"1e30\" y=\"10\">A</text>", {}, "<text id=\"t\">"},
-        NumberCase{"HugeFontSize", "<text id=\"t\" y=\"10\" font-size=\"1e30\">A</text>", {}, "<text id=\"t\">"},
-        NumberCase{"HugeImage", "<image id=\"i\" href=\"a.png\" width=\"1e30\" height=\"5\"/>", {}, "<image id=\"i\">"},
+                   kSized, "<rect id=\"r\">"},
+        NumberCase{"HugeTextPosition", "<text id=\"t\" x=\"1e30\" y=\"10\">A</text>", kSized, "<text id=\"t\">"},
+        NumberCase{"HugeFontSize", "<text id=\"t\" y=\"10\" font-size=\"1e30\">A</text>", kSized, "<text id=\"t\">"},
+        NumberCase{"HugeImage", "<image id=\"i\" href=\"a.png\" width=\"1e30\" height=\"5\"/>", kSized, "<image id=\"i\">"},
         NumberCase{"HugePage", "", "width=\"1e30\" height=\"100\"", "<svg>", 4}),
     [](const testing::TestParamInfo<NumberCase>& case_info) { return case_info.param.name; });
 
@@ -97,6 +99,17 @@ TEST(PlateSvgReachTest, APlateTooLargeToReadBackIsRefused)
     std::ostringstream written;
     formats::write_svg(*large.document, written);
     EXPECT_NO_THROW(formats::read_svg(written.str(), "plate.svg"));
+
+    // A curve whose direction points (±16,500,000 pt) reach past the frame
+    // that its bounds make, and past a drawing from the frame's corner.
+    auto far = read("<path d=\"M0 0 C22000000 0 -22000000 0 0 10\" stroke=\"#000\"/>");
+    std::ostringstream curve;
+    try {
+        formats::write_svg(*far.document, curve);
+        ADD_FAILURE() << "written";
+    } catch (const formats::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("from its corner, past the 16777216 pt"), std::string::npos) << e.what();
+    }
 }
 
 // Ten uses of the level below at each of nine levels: 10^9 objects from a
