@@ -254,6 +254,8 @@ struct Collector {
         simhost::CharacterPlacement placement;
         if (placement_of(placement)) {
             placement.offset = static_cast<std::uint32_t>(run.characters.size());
+            // A chunk is set by the anchor of the element its first character is in.
+            if (placement.has_x) placement.anchor = style.text_anchor;
             run.placements.push_back(placement);
         }
         slots.push_back({runs.size() - 1, static_cast<std::uint32_t>(run.characters.size()),

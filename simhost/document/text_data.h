@@ -43,6 +43,9 @@ struct CharacterPlacement {
     bool on_path = false;
     // Past the ends of its path: it takes its room but shows nothing.
     bool hidden = false;
+    // With an absolute h: the anchor of the chunk it starts (0 start,
+    // 1 middle, 2 end); -1 for the text's own.
+    int anchor = -1;
 };
 
 struct TextRunData {

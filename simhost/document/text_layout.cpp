@@ -47,6 +47,7 @@ std::vector<TextPiece> layout_text(const TextData& text)
 {
     std::vector<TextPiece> pieces;
     std::vector<std::size_t> chunk_starts{0};
+    std::vector<int> chunk_anchors{text.anchor};
     double pen_x = 0, pen_y = 0;
     auto close = [&](TextPiece& piece) {
         measure(piece);
@@ -74,7 +75,15 @@ std::vector<TextPiece> layout_text(const TextData& text)
                 if (placed) {
                     if (placement->has_x) {
                         pen_x = placement->x;
-                        if (!pieces.empty() && !placement->on_path) chunk_starts.push_back(pieces.size());
+                        const int anchor = placement->anchor >= 0 ? placement->anchor : text.anchor;
+                        if (placement->on_path) {
+                            // A path places it: it starts no chunk.
+                        } else if (!pieces.empty()) {
+                            chunk_starts.push_back(pieces.size());
+                            chunk_anchors.push_back(anchor);
+                        } else {
+                            chunk_anchors.front() = anchor;
+                        }
                     }
                     if (placement->has_y) pen_y = placement->y;
                     pen_x += placement->dx;
@@ -89,22 +98,22 @@ std::vector<TextPiece> layout_text(const TextData& text)
         close(*open);
         pieces.push_back(*open);
     }
-    if (text.anchor != 0) {
-        chunk_starts.push_back(pieces.size());
-        for (std::size_t c = 0; c + 1 < chunk_starts.size(); ++c) {
-            double left = 0, right = 0;
-            bool first = true;
-            for (std::size_t p = chunk_starts[c]; p < chunk_starts[c + 1]; ++p) {
-                if (pieces[p].on_path) continue;
-                if (first) left = right = pieces[p].x;
-                first = false;
-                left = std::min(left, pieces[p].x);
-                right = std::max(right, pieces[p].x + pieces[p].advance);
-            }
-            const double shift = (right - left) * (text.anchor == 1 ? 0.5 : 1.0);
-            for (std::size_t p = chunk_starts[c]; p < chunk_starts[c + 1]; ++p)
-                if (!pieces[p].on_path) pieces[p].x -= shift;
+    // Each chunk set on its point by its anchor.
+    chunk_starts.push_back(pieces.size());
+    for (std::size_t c = 0; c + 1 < chunk_starts.size(); ++c) {
+        if (chunk_anchors[c] == 0) continue;
+        double left = 0, right = 0;
+        bool first = true;
+        for (std::size_t p = chunk_starts[c]; p < chunk_starts[c + 1]; ++p) {
+            if (pieces[p].on_path) continue;
+            if (first) left = right = pieces[p].x;
+            first = false;
+            left = std::min(left, pieces[p].x);
+            right = std::max(right, pieces[p].x + pieces[p].advance);
         }
+        const double shift = (right - left) * (chunk_anchors[c] == 1 ? 0.5 : 1.0);
+        for (std::size_t p = chunk_starts[c]; p < chunk_starts[c + 1]; ++p)
+            if (!pieces[p].on_path) pieces[p].x -= shift;
     }
     return pieces;
 }

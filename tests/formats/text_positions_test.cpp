@@ -53,6 +53,18 @@ TEST(TextPositions, ListsPlaceEachCharacterAndRotateGoesOnWithItsLastValue)
     EXPECT_NEAR(pieces[1].y, -7.5, 1e-9);
 }
 
+TEST(TextPositions, EachChunkTakesTheAnchorOfTheElementItStartsIn)
+{
+    // Inkscape writes text-anchor on the lines' tspans, not on the text.
+    auto file = read("<text x=\"50\" y=\"20\" font-size=\"10\">"
+                     "<tspan sodipodi:role=\"line\" x=\"50\" y=\"20\" style=\"text-anchor:middle\">centred</tspan>"
+                     "<tspan sodipodi:role=\"line\" x=\"50\" y=\"35\" style=\"text-anchor:end\">ended</tspan></text>");
+    const auto pieces = simhost::layout_text(text_of(file));
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(pieces[0].x, -pieces[0].advance / 2, 1e-9);
+    EXPECT_NEAR(pieces[1].x, -pieces[1].advance, 1e-9);
+}
+
 TEST(TextPositions, EachTspanIsARunAndXmlSpaceKeepsSpaces)
 {
     auto runs = read("<text font-size=\"10\">a  <tspan>b</tspan></text>");
