@@ -314,6 +314,8 @@ struct Collector {
                               parse_length(attribute(child, "startOffset").value_or("0")).value_or(Length{}),
                               attribute(child, "side").value_or("") == "right", inner.text_anchor};
                 if (span.outlines.empty()) warn(child, "names no path or shape to set its text on; it is set on the line");
+                if (attribute(child, "method").value_or("align") == "stretch")
+                    warn(child, "asks for method=\"stretch\": its glyphs are placed along the path, not bent");
                 walk(child, inner, preserve);
                 span.end = index;
                 if (!span.outlines.empty()) paths.push_back(std::move(span));

@@ -148,17 +148,19 @@ TEST(TextPositions, CharactersPastThePathsEndAreWarnedAbout)
 {
     auto file = read("<path id=\"p\" d=\"M 10 50 L 30 50\"/><text font-size=\"10\"><textPath href=\"#p\">"
                      "A long line on a short path</textPath></text>"
-                     "<text font-size=\"10\"><textPath href=\"#nothing\">lost?</textPath></text>");
-    ASSERT_EQ(file.warnings.size(), 2u);
+                     "<text font-size=\"10\"><textPath href=\"#nothing\">lost?</textPath></text>"
+                     "<text font-size=\"10\"><textPath href=\"#p\" method=\"stretch\">a</textPath></text>");
+    ASSERT_EQ(file.warnings.size(), 3u);
+    EXPECT_NE(file.warnings[2].message.find("method=\"stretch\""), std::string::npos);
     EXPECT_NE(file.warnings[0].message.find("past the ends of its path"), std::string::npos);
     // What is past the end is kept, hidden: the text's bounds stop about
     // the path's end (30 px, 22.5 pt), not some twenty characters on.
-    const auto& on_path = *top(file).prev->text;
+    const auto& on_path = *top(file).prev->prev->text;
     EXPECT_EQ(on_path.runs.at(0).characters, "A long line on a short path");
     EXPECT_TRUE(on_path.runs[0].placements.back().hidden);
     EXPECT_LT(simhost::line_box(on_path).right, 22.5 + 3);
     EXPECT_NE(file.warnings[1].message.find("names no path"), std::string::npos);
-    EXPECT_EQ(text_of(file).runs.at(0).characters, "lost?") << "its text is kept, on the line";
+    EXPECT_EQ(top(file).prev->text->runs.at(0).characters, "lost?") << "its text is kept, on the line";
 }
 
 } // namespace
