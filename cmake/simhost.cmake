@@ -7,9 +7,22 @@ if(WIN32)
 else()
   list(FILTER simhost_sources EXCLUDE REGEX "/simhost/platform/win32/")
 endif()
+# Text is measured in the fonts it asks for through fontconfig, FreeType,
+# HarfBuzz and FriBidi (simhost/fonts/system/); the Windows build has none
+# of them and measures every run with the AFM metrics (simhost/fonts/afm/).
+if(WIN32)
+  list(FILTER simhost_sources EXCLUDE REGEX "/simhost/fonts/system/")
+else()
+  list(FILTER simhost_sources EXCLUDE REGEX "/simhost/fonts/afm/")
+endif()
 add_library(simhost STATIC ${simhost_sources})
 # It implements the suites of host/, and never links a folder of the plug-in.
 target_link_libraries(simhost PUBLIC tess_host ${CMAKE_DL_LIBS})
+if(NOT WIN32)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(SIMHOST_FONTS REQUIRED IMPORTED_TARGET fontconfig freetype2 harfbuzz fribidi)
+  target_link_libraries(simhost PUBLIC PkgConfig::SIMHOST_FONTS)
+endif()
 # Where the built plug-in lies, for the host's tools and tests to find it.
 target_compile_definitions(simhost PUBLIC TESSARION_BUILD_DIR="${CMAKE_BINARY_DIR}")
 

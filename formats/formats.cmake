@@ -20,3 +20,6 @@ target_link_libraries(formats PUBLIC PkgConfig::LCMS2)
 # children, and strokes turned into their outlines.
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
 target_link_libraries(formats PUBLIC PkgConfig::POLYCLIPPING)
+# hb-subset cuts each font the PDF embeds down to the glyphs it shows.
+pkg_check_modules(HARFBUZZ_SUBSET REQUIRED IMPORTED_TARGET harfbuzz-subset)
+target_link_libraries(formats PUBLIC PkgConfig::HARFBUZZ_SUBSET)

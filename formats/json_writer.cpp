@@ -249,6 +249,14 @@ private:
             for (const auto& run : view.runs) {
                 json_.begin_object().key("text").value(run.characters).key("size").value(run.size).key("style");
                 style(run.style);
+                // The font the run asks for; none for the host's own.
+                if (!run.font.is_host_font()) {
+                    static const char* styles[] = {"normal", "italic", "oblique"};
+                    json_.key("font").begin_object().key("family").value(run.font.families);
+                    json_.key("weight").value(run.font.weight);
+                    json_.key("style").value(styles[static_cast<int>(run.font.style)]);
+                    json_.key("stretch").value(run.font.stretch).end_object();
+                }
                 json_.end_object();
             }
             json_.end_array();

@@ -12,9 +12,12 @@
 #include "formats/out/text_access.h"
 #include "formats/out/write_file.h"
 #include "formats/pdf/chunked_content.h"
+#include "formats/out/text_glyphs.h"
 #include "formats/pdf/deflate.h"
 #include "formats/pdf/graphics_states.h"
 #include "formats/pdf/pdf_file.h"
+#include "formats/pdf/glyph_outlines.h"
+#include "formats/pdf/pdf_fonts.h"
 #include "formats/pdf/pdf_images.h"
 #include "formats/pdf/pdf_page.h"
 #include "formats/pdf/pdf_shading.h"
@@ -57,8 +60,8 @@ class PdfPlateWriter : public PlateVisitor {
 public:
     PdfPlateWriter(Document& document, std::ostream& out, const PdfOptions& options)
         : doc_(document), options_(options), file_(out, header_version(options.pdfx.level)), catalog_(file_.reserve()),
-          pages_(file_.reserve()), page_(file_.reserve()),
-          content_(file_, file_.reserve()), font_(file_.reserve()), resources_(file_.reserve())
+          pages_(file_.reserve()), page_(file_.reserve()), content_(file_, file_.reserve()), fonts_(file_),
+          resources_(file_.reserve())
     {
     }
 
@@ -89,6 +92,7 @@ public:
 
         std::string color_spaces;
         for (const auto& [key, entry] : color_spaces_) color_spaces += entry.resource + " " + entry.array + " ";
+        const std::string fonts = fonts_.write();
         std::string media = "[0 0 " + number(page.width()) + " " + number(page.height()) + "]";
         media += page_boxes(page.width(), page.height());
         if (page.user_unit != 1) media += " /UserUnit " + number(page.user_unit);
@@ -96,7 +100,7 @@ public:
                                       contents + " /Resources " + ref(resources_) + " >>");
         // One dictionary of resources for the page and every form on it.
         std::string resources = "<< /ColorSpace << " + color_spaces + ">>";
-        if (!unembedded_fonts_.empty()) resources += " /Font << /F1 " + ref(font_) + " >>";
+        if (!fonts.empty()) resources += " /Font << " + fonts + ">>";
         if (!patterns_.empty()) resources += " /Pattern << " + patterns_ + ">>";
         std::string states = graphics_states_.dictionary();
         for (const auto& [key, resource] : soft_mask_states_) states += " " + resource + " " + key;
@@ -105,7 +109,6 @@ public:
         const std::string xobject_entries = forms_written_ + images_.resources();
         if (!xobject_entries.empty()) resources += " /XObject << " + xobject_entries + ">>";
         file_.write_object(resources_, resources + " >>");
-        file_.write_object(font_, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
         file_.write_object(pages_, "<< /Type /Pages /Kids [" + ref(page_) + "] /Count 1 >>");
         // UserUnit is PDF 1.6's: the catalog raises the header's version.
         const std::string version =
@@ -225,7 +228,6 @@ public:
     void text(const PlateText& text) override
     {
         if (text.opacity < 1) begin_form();
-        unembedded_fonts_ = {"Helvetica"};
         std::string& s = out();
         s += "BT\n";
         const HostMatrix& m = text.matrix;
@@ -234,7 +236,11 @@ public:
             s += ' ';
         }
         s += "Tm\n";
-        for (const auto& run : text.runs) {
+        PdfFonts::Cursor cursor;
+        cursor.matrix = text.matrix;
+        const std::vector<PlateGlyphRun> runs = plate_glyphs(text);
+        for (const PlateGlyphRun& glyphs : runs) {
+            const PlateTextRun& run = *glyphs.run;
             const bool fill = run.paint.fill.shows(), stroke = run.paint.stroke.shows();
             set_overprint(overprint_of(run.paint, options_.overprint));
             if (fill) set_fill(run.paint.fill, text.art);
@@ -243,11 +249,26 @@ public:
                       stroke ? opacity_of(run.paint.stroke) : state_.stroke_alpha);
             // Render mode 3 draws nothing but still advances, so later runs
             // stand where they would.
-            s += std::string(fill && stroke ? "2" : fill ? "0" : stroke ? "1" : "3") + " Tr\n/F1 ";
-            append_number(s, run.size);
-            s += " Tf\n" + literal_string(win_ansi(run.characters)) + " Tj\n";
+            s += std::string(fill && stroke ? "2" : fill ? "0" : stroke ? "1" : "3") + " Tr\n";
+            fonts_.show(s, glyphs, cursor);
         }
         s += "ET\n";
+        // Glyphs of a font that may not be embedded, as paths.
+        for (const PlateGlyphRun& glyphs : runs) {
+            std::string path;
+            if (!append_glyph_outlines(path, glyphs)) continue;
+            const PlateTextRun& run = *glyphs.run;
+            const bool fill = run.paint.fill.shows(), stroke = run.paint.stroke.shows();
+            if (!fill && !stroke) continue;
+            if (fill) set_fill(run.paint.fill, text.art);
+            if (stroke) set_stroke(run.paint, text.art);
+            s += "q\n";
+            for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
+                append_number(s, v);
+                s += ' ';
+            }
+            s += "cm\n" + path + (fill && stroke ? "B" : fill ? "f" : "S") + "\nQ\n";
+        }
         if (text.opacity < 1) end_form(text.opacity);
         flush_if_large();
     }
@@ -579,7 +600,7 @@ private:
     // the content is object 4.
     const int catalog_, pages_, page_;
     ChunkedContent content_;
-    const int font_;
+    PdfFonts fonts_;
     const int resources_;
     HostRect frame_{};
     HostMatrix page_space_{1, 0, 0, 1, 0, 0}; // the plate's coordinates to the page's default space
@@ -588,7 +609,8 @@ private:
     GraphicsStates graphics_states_;
     std::map<std::string, std::string> soft_mask_states_; // dictionary -> resource name
     bool transparency_groups_ = false;                    // a group or a soft mask was made
-    // The fonts the page's text is set in that the file does not embed.
+    // The fonts the page's text is set in that the file does not embed:
+    // none, as every font is embedded or drawn as outlines (pdf/pdf_fonts.h).
     std::vector<std::string> unembedded_fonts_;
     int pattern_count_ = 0, form_count_ = 0;
     std::array<std::pair<InkKey, std::string>, 8> recent_inks_{};

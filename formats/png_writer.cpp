@@ -1,10 +1,13 @@
 #include "formats/png_writer.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "formats/format_error.h"
@@ -13,8 +16,8 @@
 #include "formats/out/mask_alpha.h"
 #include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
-#include "formats/out/preview_font.h"
 #include "formats/out/text_access.h"
+#include "formats/out/text_glyphs.h"
 #include "formats/out/write_file.h"
 
 namespace formats {
@@ -31,12 +34,23 @@ struct ContextDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
 
+// cairo's face for a font the host shapes with.  cairo finds a face again
+// by its FreeType face's address, so each is made once and kept as long as
+// the host keeps the font (for the process): a plate never meets a stale
+// face at an address reused.
+cairo_font_face_t* preview_face(const simhost::fonts::FontFace& face)
+{
+    static std::mutex lock;
+    static std::map<const simhost::fonts::FontFace*, cairo_font_face_t*> faces;
+    std::lock_guard<std::mutex> guard(lock);
+    cairo_font_face_t*& made = faces[&face];
+    if (!made) made = cairo_ft_font_face_create_for_ft_face(face.ft, 0);
+    return made;
+}
+
 class PngRenderer : public PlateVisitor {
 public:
-    PngRenderer(cairo_t* cr, const PreviewFont& font, const ColorManagement* managed)
-        : cr_(cr), font_(font), managed_(managed)
-    {
-    }
+    PngRenderer(cairo_t* cr, const ColorManagement* managed) : cr_(cr), managed_(managed) {}
 
     // A mask is drawn on a picture of its own, in the same place, then
     // turned into the alpha it lets through.
@@ -117,18 +131,30 @@ public:
         cairo_transform(cr_, &matrix);
         // Text space has v upward and glyphs are drawn y down: flip them.
         cairo_scale(cr_, 1, -1);
-        font_.use(cr_);
-        cairo_move_to(cr_, 0, 0);
-        for (const auto& run : text.runs) {
-            cairo_set_font_size(cr_, run.size);
-            const std::string utf8 = xml_safe_utf8(run.characters);
-            if (set_color(run.paint.fill)) {
-                cairo_show_text(cr_, utf8.c_str());
-            } else {
-                // Unpainted characters still take their room.
-                cairo_text_extents_t extents;
-                cairo_text_extents(cr_, utf8.c_str(), &extents);
-                cairo_rel_move_to(cr_, extents.x_advance, 0);
+        std::vector<cairo_glyph_t> glyphs;
+        for (const PlateGlyphRun& run : plate_glyphs(text)) {
+            // Unpainted characters draw nothing; the next run stands after them.
+            if (!set_color(run.run->paint.fill)) continue;
+            cairo_set_font_size(cr_, run.run->size);
+            for (std::size_t i = 0; i < run.glyphs.size();) {
+                const PlateGlyph& first = run.glyphs[i];
+                cairo_set_font_face(cr_, preview_face(*first.face));
+                if (first.rotate != 0) {
+                    // A turned glyph is drawn alone about its origin.
+                    cairo_save(cr_);
+                    cairo_translate(cr_, first.x, -first.y);
+                    cairo_rotate(cr_, -first.rotate * 3.14159265358979323846 / 180);
+                    cairo_glyph_t one{first.glyph, 0, 0};
+                    cairo_show_glyphs(cr_, &one, 1);
+                    cairo_restore(cr_);
+                    ++i;
+                    continue;
+                }
+                // One call for each stretch of glyphs in the same face.
+                glyphs.clear();
+                for (; i < run.glyphs.size() && run.glyphs[i].face == first.face && run.glyphs[i].rotate == 0; ++i)
+                    glyphs.push_back({run.glyphs[i].glyph, run.glyphs[i].x, -run.glyphs[i].y});
+                cairo_show_glyphs(cr_, glyphs.data(), static_cast<int>(glyphs.size()));
             }
         }
         cairo_restore(cr_);
@@ -244,7 +270,6 @@ private:
     cairo_t* cr_;
     std::vector<cairo_t*> outer_;           // while a mask is drawn: where the rest is
     std::vector<cairo_surface_t*> masks_;   // the masks of the masked groups open
-    const PreviewFont& font_;
     const ColorManagement* managed_;
 };
 
@@ -283,9 +308,7 @@ void write_png(Document& document, const HostRect& frame, std::ostream& out, con
     cairo_scale(cr.get(), scale, -scale);
     cairo_translate(cr.get(), -frame.left, -frame.top);
     {
-        // The font outlives the context that set text in it.
-        PreviewFont font;
-        PngRenderer renderer(cr.get(), font, options.color.get());
+        PngRenderer renderer(cr.get(), options.color.get());
         walk_plate(document, renderer, PlateScope::printing, options.color.get());
         cr.reset();
     }

@@ -12,10 +12,12 @@
 
 #include "formats/format_error.h"
 #include "formats/out/color_management.h"
+#include "formats/out/glyph_faces.h"
 #include "formats/out/ink.h"
 #include "formats/out/mask_alpha.h"
 #include "formats/out/plate_walk.h"
 #include "formats/out/preview_font.h"
+#include "formats/out/text_glyphs.h"
 #include "formats/out/text_access.h"
 
 namespace formats {
@@ -156,19 +158,12 @@ public:
         cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
         cairo_transform(cr_, &matrix);
         cairo_scale(cr_, 1, -1); // glyphs are drawn y down
-        font_.use(cr_);
-        double x = 0;
-        for (const auto& run : text.runs) {
-            cairo_set_font_size(cr_, run.size);
-            const std::string utf8 = xml_safe_utf8(run.characters);
+        // The shaped glyphs, as the PDF places them.
+        for (const PlateGlyphRun& run : plate_glyphs(text)) {
             cairo_new_path(cr_);
-            cairo_move_to(cr_, x, 0);
-            cairo_text_path(cr_, utf8.c_str());
+            add_glyph_paths(cr_, run);
             cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-            paint_shape(run.paint, overprint_of(run.paint, rule_));
-            cairo_text_extents_t extents;
-            cairo_text_extents(cr_, utf8.c_str(), &extents);
-            x += extents.x_advance;
+            paint_shape(run.run->paint, overprint_of(run.run->paint, rule_));
         }
         cairo_new_path(cr_);
         cairo_restore(cr_);

@@ -11,6 +11,7 @@
 #include "formats/out/plate_frame.h"
 #include "formats/out/plate_walk.h"
 #include "formats/out/text_access.h"
+#include "formats/out/text_glyphs.h"
 #include "formats/out/write_file.h"
 #include "formats/out/xml_stream.h"
 #include "formats/pdf/pdf_syntax.h"
@@ -130,17 +131,38 @@ public:
         common_attributes(text.art);
         opacity_attribute(text.art, text.opacity);
         transform_attribute(t);
-        attr("font-family", "Helvetica, 'Nimbus Sans', Arial, sans-serif");
         attr("xml:space", "preserve");
-        for (const auto& run : text.runs) {
+        for (const PlateGlyphRun& glyphs : plate_glyphs(text)) {
+            const PlateTextRun& run = *glyphs.run;
             start("tspan");
+            // Each piece of the line where the host's layout puts it, in
+            // the font its run asks for.
+            attr("x", pdf::number(glyphs.x));
+            attr("y", pdf::number(-glyphs.y));
+            if (glyphs.rotate != 0) attr("rotate", pdf::number(-glyphs.rotate));
+            font_attributes(run.font);
             attr("font-size", pdf::number(run.size));
+            if (glyphs.run_data->letter_spacing != 0) attr("letter-spacing", pdf::number(glyphs.run_data->letter_spacing));
+            if (glyphs.run_data->word_spacing != 0) attr("word-spacing", pdf::number(glyphs.run_data->word_spacing));
             style_attributes(run.paint);
-            xml_.text(run.characters);
+            xml_.text(glyphs.characters);
             end();
         }
         end();
         xml_.set_indent(true);
+    }
+
+    void font_attributes(const simhost::FontRequest& font)
+    {
+        if (font.is_host_font()) {
+            attr("font-family", "'Nimbus Sans', Helvetica, Arial, sans-serif");
+            return;
+        }
+        attr("font-family", font.families);
+        if (font.weight != 400) attr("font-weight", std::to_string(font.weight));
+        if (font.style != simhost::FontStyle::normal)
+            attr("font-style", font.style == simhost::FontStyle::italic ? "italic" : "oblique");
+        if (font.stretch != 100) attr("font-stretch", pdf::number(font.stretch) + "%");
     }
 
     void placed(const PlatePlaced& placed) override

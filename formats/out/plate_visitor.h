@@ -12,6 +12,7 @@
 #include "formats/out/painted_style.h"
 #include "host/types.h"
 #include "simhost/document/art.h"
+#include "simhost/document/font_request.h"
 #include "simhost/document/placed_data.h"
 
 namespace formats {
@@ -54,6 +55,7 @@ struct PlateTextRun {
     std::string characters;
     HostReal size = 12;
     PaintedStyle paint;
+    simhost::FontRequest font; // what the run asks for (out/text_glyphs.h sets it)
 };
 
 // A text object with at least one run of characters.

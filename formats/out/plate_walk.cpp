@@ -128,8 +128,8 @@ private:
         text.runs.reserve(view.runs.size());
         bool fill = false, stroke = false;
         for (auto& run : view.runs) {
-            text.runs.push_back(
-                {std::move(run.characters), run.size, painted_style(doc_, run.style, art.transparency, managed_)});
+            text.runs.push_back({std::move(run.characters), run.size,
+                                 painted_style(doc_, run.style, art.transparency, managed_), run.font});
             fill = fill || text.runs.back().paint.fill.shows();
             stroke = stroke || text.runs.back().paint.stroke.shows();
         }

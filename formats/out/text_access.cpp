@@ -12,7 +12,7 @@ TextView text_view(const simhost::Art& text)
     view.matrix = data->placement;
     for (const auto& run : data->runs) {
         if (run.characters.empty()) continue;
-        view.runs.push_back({run.characters, run.font_size, run.paint});
+        view.runs.push_back({run.characters, run.font_size, run.paint, run.font});
     }
     return view;
 }

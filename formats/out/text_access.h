@@ -7,6 +7,7 @@
 
 #include "host/types.h"
 #include "simhost/document/art.h"
+#include "simhost/document/font_request.h"
 
 namespace formats {
 
@@ -14,6 +15,7 @@ struct TextRunView {
     std::string characters;
     HostReal size = 12;
     HostPathStyle style{};
+    simhost::FontRequest font{};
 };
 
 struct TextView {

@@ -227,7 +227,16 @@ bool ElementReader::read_text(const Element& element)
     const auto spec = read_text_element(
         element.node, element.style, element.ctm,
         [this](const PaintValue& paint, HostColor& color) { return paints_.use(paint, color); },
-        [this](xmlNode* node, const Style& parent) { return cascade_.style_of(node, parent); });
+        [this](xmlNode* node, const Style& parent) { return cascade_.style_of(node, parent); },
+        [this, &element](xmlNode* text_path) {
+            // The path in its own user space, under its transform, into the text's.
+            std::vector<Outline> outlines;
+            const auto target = href(text_path);
+            xmlNode* path = target && target->starts_with("#") ? index_.element_by_id(target->substr(1)) : nullptr;
+            if (!path || !shape_outlines(path, element.style, viewport_, outlines)) return std::vector<Outline>{};
+            transform_outlines(outlines, own_transform(path, element.style, Affine{}));
+            return outlines;
+        });
     if (spec) {
         simhost::Art& text = art_.make_text(*spec, element.target(), element.node);
         art_.name(text, element.node, element.style);

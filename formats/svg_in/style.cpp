@@ -7,6 +7,7 @@
 #include "formats/svg_in/css_transform.h"
 #include "formats/svg_in/length.h"
 #include "formats/svg_in/number_scanner.h"
+#include "formats/svg_in/text_properties.h"
 #include "formats/svg_in/white_space.h"
 
 namespace formats::svg {
@@ -63,6 +64,7 @@ Style Style::inherited() const
 {
     Style s = *this;
     s.display_none = false;
+    s.baseline_shift = 0;
     s.clip_path.clear();
     s.mask.clear();
     s.mask_alpha = false;
@@ -82,6 +84,7 @@ void Style::set(std::string_view name, std::string_view raw)
 {
     const std::string_view value = trim(raw);
     if (value == "inherit") return; // the inherited value is already there
+    if (set_text_property(*this, name, value)) return;
     if (name == "fill" || name == "stroke") {
         PaintValue& target = name == "fill" ? fill : stroke;
         if (value == "context-fill") target = context_fill;
@@ -181,9 +184,10 @@ bool is_presentation_attribute(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "display", "font-size",
-        "text-anchor", "clip-path", "mask", "mask-type", "filter", "stop-color", "solid-color", "overflow",
-        "marker-start", "marker-mid", "marker-end", "transform-origin", "opacity", "fill-opacity", "stroke-opacity",
-        "stop-opacity"};
+        "text-anchor", "font-family", "font-weight", "font-style", "font-stretch", "font", "letter-spacing",
+        "word-spacing", "baseline-shift", "dominant-baseline", "alignment-baseline", "clip-path", "mask", "mask-type",
+        "filter", "stop-color", "solid-color", "overflow", "marker-start", "marker-mid", "marker-end",
+        "transform-origin", "opacity", "fill-opacity", "stroke-opacity", "stop-opacity"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

@@ -11,6 +11,7 @@
 #include "formats/svg_in/affine.h"
 #include "formats/svg_in/color_value.h"
 #include "formats/svg_in/length.h"
+#include "simhost/document/font_request.h"
 
 namespace formats::svg {
 
@@ -36,9 +37,19 @@ struct Style {
     // What context-fill and context-stroke paint with: inside a marker, the
     // paints of the shape it marks; none elsewhere.
     PaintValue context_fill, context_stroke;
+    std::string font_family = "sans-serif";                  // as written (text_properties.h)
+    int font_weight = 400;
+    simhost::FontStyle font_style = simhost::FontStyle::normal;
+    double font_stretch = 100;                               // percent
+    double letter_spacing = 0, word_spacing = 0;             // px
+    // dominant-baseline: which line of the font stands on the text's
+    // baseline (text_properties.h).
+    enum class Baseline { alphabetic, middle, hanging, mathematical, top, bottom };
+    Baseline dominant_baseline = Baseline::alphabetic;
 
     // Not inherited.
     bool display_none = false;
+    double baseline_shift = 0;                               // px, upward
     std::string clip_path;                                   // the clip-path value as written
     std::string mask;                                        // the mask value as written
     bool mask_alpha = false;                                 // mask-type, on a mask: alpha, not luminance

@@ -1,9 +1,13 @@
 #include "simhost/document/text_data.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "simhost/document/document.h"
-#include "simhost/document/font_metrics.h"
+#include "simhost/document/run_metrics.h"
+#include "simhost/document/text_layout.h"
 #include "simhost/document/matrix.h"
 
 namespace simhost {
@@ -48,9 +52,14 @@ std::shared_ptr<TextData> clone_text(Document& document, const TextData& text, A
     auto data = std::make_shared<TextData>();
     data->object = &copy;
     data->placement = text.placement;
+    data->anchor = text.anchor;
     data->runs.reserve(text.runs.size());
     for (const TextRunData& run : text.runs)
-        data->runs.push_back({&make_handle(document, data), run.characters, run.font_size, run.paint});
+    {
+        TextRunData copy = run;
+        copy.art = &make_handle(document, data);
+        data->runs.push_back(std::move(copy));
+    }
     data->path.art = &make_handle(document, data);
     return data;
 }
@@ -64,28 +73,43 @@ TextData* live_text(const Art& art)
 
 std::vector<RunLayout> layout_runs(const TextData& text)
 {
-    const FontMetrics& font = text_font();
+    // Each run's pieces, from the first's start to the last's end.
     std::vector<RunLayout> layout;
     layout.reserve(text.runs.size());
-    double offset = 0;
-    for (const TextRunData& run : text.runs) {
-        const double width = font.advance(run.characters, run.font_size);
-        layout.push_back({&run, offset, width});
-        offset += width;
+    for (const TextPiece& piece : layout_text(text)) {
+        if (layout.empty() || layout.back().run != piece.run) {
+            layout.push_back({piece.run, piece.x, piece.advance});
+        } else {
+            layout.back().width = piece.x + piece.advance - layout.back().offset;
+        }
     }
     return layout;
 }
 
 HostRect line_box(const TextData& text)
 {
-    const FontMetrics& font = text_font();
-    double width = 0, ascent = 0, descent = 0;
-    for (const TextRunData& run : text.runs) {
-        width += font.advance(run.characters, run.font_size);
-        ascent = std::max(ascent, font.ascent * run.font_size / 1000.0);
-        descent = std::min(descent, font.descent * run.font_size / 1000.0);
+    double left = 0, right = 0, ascent = 0, descent = 0;
+    bool first = true;
+    for (const TextPiece& piece : layout_text(text)) {
+        if (piece.hidden) continue;
+        // The piece's box, turned about its origin.
+        const double c = std::cos(piece.rotate * std::numbers::pi / 180), s = std::sin(piece.rotate * std::numbers::pi / 180);
+        for (const auto& [h, v] : {std::pair{0.0, piece.ascent}, std::pair{piece.advance, piece.ascent},
+                                   std::pair{0.0, piece.descent}, std::pair{piece.advance, piece.descent}}) {
+            const double x = piece.x + h * c - v * s, y = piece.y + h * s + v * c;
+            if (first) {
+                left = right = x;
+                ascent = descent = y;
+                first = false;
+            }
+            left = std::min(left, x);
+            right = std::max(right, x);
+            ascent = std::max(ascent, y);
+            descent = std::min(descent, y);
+        }
     }
-    return {0, static_cast<HostReal>(ascent), static_cast<HostReal>(width), static_cast<HostReal>(descent)};
+    return {static_cast<HostReal>(left), static_cast<HostReal>(ascent), static_cast<HostReal>(right),
+            static_cast<HostReal>(descent)};
 }
 
 bool text_bounds(const Art& art, int32_t, HostRect* bounds)

@@ -76,7 +76,7 @@ HostErr HOST_API InsertRun(HostArtRef text_ref, HostTextRunRef run_ref, HostText
         const auto index = static_cast<std::size_t>(run - text->runs.data());
         Art& handle = document->make(kHostTextArt);
         handle.text = text->runs[index].art->text;
-        TextRunData made{&handle, "", run->font_size, run->paint};
+        TextRunData made{&handle, "", run->font_size, run->paint, run->font};
         text->runs.insert(text->runs.begin() + static_cast<std::ptrdiff_t>(index), std::move(made));
         *new_run = to_ref(&handle);
         return kHostNoErr;

@@ -32,9 +32,8 @@ TEST(CommandPrepress, TheExamplePlatesSeparationsAreGhostscriptsOfItsPdf)
     const auto result = run.run({kExamples + "/orchard-label.svg", "--settings", kExamples + "/orchard-job.klw",
                                  "--fresh", "-o", "plate.pdf", "-o", "plate.json", "--separations", "seps"});
     ASSERT_EQ(result.status, 0) << result.err;
-    // The job line is set in Helvetica, not embedded yet: plain PDF, said so.
-    EXPECT_NE(result.err.find("warning: not PDF/X-4: the plate's text is set in Helvetica"), std::string::npos)
-        << result.err;
+    // Every font is embedded, the job line's too: the plate is PDF/X-4.
+    EXPECT_EQ(result.err.find("warning: not PDF/X"), std::string::npos) << result.err;
 
     const auto plate = run.json("plate.json");
     std::vector<std::string> inks;
@@ -77,10 +76,9 @@ TEST(CommandPrepress, PdfxAsAskedOrRefused)
          with({"shapes.svg", "-o", "p.pdf", "--set", "Label=Job 7"}, kNoText), 0, "", "PDF/X-4", "shapes.svg"},
         {"X-1a asked", with({"shapes.svg", "-o", "p.pdf", "--pdfx", "1a"}, kNoText), 0, "", "PDF/X-1a:2003", "shapes.svg"},
         {"plain asked", with({"shapes.svg", "-o", "p.pdf", "--pdfx", "none"}, kNoText), 0, "", "", "shapes.svg"},
-        {"text makes the default plain", {"label.svg", "-o", "p.pdf", "--set", "Label=Job 7", "--set", "LabelSide=Bottom"}, 0, "warning: not PDF/X-4",
-         "", "Job 7"},
-        {"text refuses X-4 asked for", {"label.svg", "-o", "p.pdf", "--pdfx", "4"}, 1, "cannot write PDF/X-4", nullptr,
-         nullptr},
+        {"text is X-4, its fonts embedded; the job line is the title",
+         {"label.svg", "-o", "p.pdf", "--set", "Label=Job 7", "--set", "LabelSide=Bottom"}, 0, "", "PDF/X-4", "Job 7"},
+        {"text with X-4 asked for", {"label.svg", "-o", "p.pdf", "--pdfx", "4"}, 0, "", "PDF/X-4", "label.svg"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);

@@ -78,6 +78,9 @@ TEST(JsonWriterTest, DocumentSwatchesLayersAndArtInPaintOrder)
     ASSERT_EQ(text["runs"].size(), 1u);
     EXPECT_EQ(text["runs"][0]["text"], "Hi");
     EXPECT_NEAR(text["runs"][0]["size"].get<double>(), 16 * mm, 0.01);
+    EXPECT_EQ(text["runs"][0]["font"]["family"], "sans-serif") << "the default family, as Inkscape's";
+    EXPECT_EQ(text["runs"][0]["font"]["weight"], 400);
+    EXPECT_EQ(text["runs"][0]["font"]["style"], "normal");
     EXPECT_EQ(text["matrix"].size(), 6u);
     EXPECT_NEAR(text["matrix"][4].get<double>(), 10 * mm, 0.01);
 

@@ -156,28 +156,17 @@ TEST(Pdfx, ATransparentPlateIsRefusedForX1aAndAPlainOneIsNot)
     EXPECT_EQ(formats::pdf::claimed_level({PdfxLevel::x4, true}, facts, {}), PdfxLevel::x4);
 }
 
-TEST(Pdfx, APlateWithAnUnembeddedFontIsRefusedWhenInsistedOnAndWrittenPlainOtherwise)
+TEST(Pdfx, APlateWithTextIsPdfxForItsFontsAreEmbedded)
 {
     formats::LabelFile label = formats_test::read(std::string(kArt) + kText);
     const auto folder = formats_test::scratch_folder("pdfx-text");
     formats::PdfOptions options = insisting_on(PdfxLevel::x4);
-    try {
-        formats::write_pdf_file(*label.document, folder / "insisted.pdf", options);
-        ADD_FAILURE() << "a PDF/X-4 with an unembedded font was written";
-    } catch (const formats::FormatError& e) {
-        EXPECT_NE(std::string(e.what()).find("cannot write PDF/X-4: the plate's text is set in Helvetica"),
-                  std::string::npos)
-            << e.what();
-    }
-    EXPECT_FALSE(std::filesystem::exists(folder / "insisted.pdf"));
-
-    options.pdfx.insisted = false;
     std::vector<std::string> warnings;
     options.warn = [&](const std::string& text) { warnings.push_back(text); };
-    formats::write_pdf_file(*label.document, folder / "plain.pdf", options);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("not PDF/X-4"), std::string::npos) << warnings[0];
-    const std::string bytes = formats_test::slurp(folder / "plain.pdf");
-    EXPECT_EQ(bytes.find("GTS_PDFXVersion"), std::string::npos); // no claim the file cannot keep
-    EXPECT_NE(bytes.find("/OutputIntents"), std::string::npos);
+    formats::write_pdf_file(*label.document, folder / "insisted.pdf", options);
+    EXPECT_TRUE(warnings.empty());
+    const std::string bytes = formats_test::slurp(folder / "insisted.pdf");
+    EXPECT_NE(bytes.find("GTS_PDFXVersion"), std::string::npos);
+    EXPECT_NE(bytes.find("/FontFile"), std::string::npos);
+    EXPECT_EQ(bytes.find("/BaseFont /Helvetica"), std::string::npos);
 }

@@ -85,16 +85,48 @@ double coverage(const Gray& plate)
     return 100 * ink / (255.0 * plate.pixels.size());
 }
 
+namespace {
+
+// The page's width times its height in points, as pdfinfo reads it; 0 when
+// it cannot.
+double page_area(const std::filesystem::path& pdf, const std::filesystem::path& folder)
+{
+    const auto info = folder / "pdfinfo.txt";
+    if (run("pdfinfo '" + pdf.string() + "' > '" + info.string() + "'") != 0) return 0;
+    const std::string text = slurp(info);
+    const auto at = text.find("Page size:");
+    double width = 0, height = 0;
+    if (at == std::string::npos || std::sscanf(text.c_str() + at, "Page size: %lf x %lf", &width, &height) != 2)
+        return 0;
+    return width * height;
+}
+
+// The ink's share of the page, in percent: its pixels' ink in points
+// (a pixel at dpi is (72 / dpi)² pt²) over the page's own area, not over
+// the whole pixels of a picture that rounds the page to them.
+double page_coverage(const Gray& plate, int dpi, double area)
+{
+    if (plate.pixels.empty()) return -1;
+    double ink = 0;
+    for (uint8_t v : plate.pixels) ink += 255 - v;
+    const double point = 72.0 / dpi;
+    return 100 * ink / 255.0 * point * point / area;
+}
+
+} // namespace
+
 std::map<std::string, double> tiffsep_true_coverage(const std::filesystem::path& pdf,
                                                     const std::filesystem::path& folder,
                                                     const std::vector<std::string>& inks, int dpi)
 {
     std::map<std::string, double> coarse, out;
     if (!tiffsep(pdf, folder, dpi, 4)) return {};
-    for (const auto& ink : inks) coarse[ink] = coverage(tiffsep_plate(folder, ink));
+    const double area = page_area(pdf, folder);
+    if (area <= 0) return {};
+    for (const auto& ink : inks) coarse[ink] = page_coverage(tiffsep_plate(folder, ink), dpi, area);
     if (!tiffsep(pdf, folder, dpi, 8)) return {};
     for (const auto& ink : inks) {
-        const double fine = coverage(tiffsep_plate(folder, ink));
+        const double fine = page_coverage(tiffsep_plate(folder, ink), dpi, area);
         out[ink] = fine < 0 || coarse[ink] < 0 ? -1 : 2 * fine - coarse[ink];
     }
     return out;

@@ -41,8 +41,9 @@ double coverage(const Gray& plate);
 
 // tiffsep inks every pixel a shape touches, so its coverage runs over the
 // true area by an amount that halves as the resolution doubles: the area
-// itself is 2 c(2r) - c(r) (Richardson's extrapolation), in percent, with
-// r four times dpi (plates rendered at 4 and 8 times dpi, downscaled to dpi).
+// itself is 2 c(2r) - c(r) (Richardson's extrapolation), in percent of the
+// page's own area (pdfinfo's), with r four times dpi (plates rendered at 4
+// and 8 times dpi, downscaled to dpi).
 // By ink; empty when Ghostscript fails, -1 for an ink it made no plate of.
 std::map<std::string, double> tiffsep_true_coverage(const std::filesystem::path& pdf,
                                                     const std::filesystem::path& folder,

@@ -124,7 +124,10 @@ TEST_F(PlateOutputTest, PdfPassesQpdfAndPrintsEachInkOnItsOwnPlates)
     for (int x = pixels_.x(10); x < pixels_.x(50); ++x)
         for (int y = pixels_.y(80); y < pixels_.y(92); ++y) inked += magenta.at(x, y) < 128;
     EXPECT_GT(inked, 10);
-    EXPECT_NE(text.find("/BaseFont /Helvetica"), std::string::npos);
+    // In a font of its own, embedded.
+    EXPECT_NE(text.find("/Subtype /Type0"), std::string::npos);
+    EXPECT_NE(text.find("/Encoding /Identity-H"), std::string::npos);
+    EXPECT_NE(text.find("/FontFile2"), std::string::npos);
 }
 
 TEST_F(PlateOutputTest, SvgRendersAsThePngPreviewShowsIt)

@@ -212,12 +212,17 @@ TEST(SvgTextTest, TextBecomesATextObjectWithRunsOnItsBaseline)
     EXPECT_FLOAT_EQ(text.placement.d, 1);
     EXPECT_FLOAT_EQ(text.placement.tx, 7.5f);
     EXPECT_FLOAT_EQ(text.placement.ty, 37.5f);
-    // Lines of multi-line text are joined; text-anchor end puts the point at
-    // the line's end.
-    ASSERT_EQ(two.text->runs.size(), 1u);
-    EXPECT_EQ(two.text->runs[0].characters, "Two lines");
+    // Each line of multi-line text stands where it says, a run of its own;
+    // text-anchor end puts each line's end at its point.
+    ASSERT_EQ(two.text->runs.size(), 2u);
+    EXPECT_EQ(two.text->runs[0].characters, "Two");
+    EXPECT_EQ(two.text->runs[1].characters, "lines");
+    ASSERT_EQ(two.text->runs[1].placements.size(), 1u);
+    EXPECT_TRUE(two.text->runs[1].placements[0].has_y);
+    EXPECT_NEAR(two.text->runs[1].placements[0].y, -7.5, 1e-9); // 10 px lower
     const HostRect r = bounds(two);
     EXPECT_NEAR(r.right, 37.5f, 0.01);
+    EXPECT_LT(r.bottom, 75 - 30 * 0.75) << "the second line's descent, below its baseline";
 }
 
 TEST(DieTest, NamedElementThenDieIdThenTheEnclosingRectangle)

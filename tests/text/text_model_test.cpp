@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "simhost/document/font_metrics.h"
 #include "simhost/document/matrix.h"
+#include "simhost/document/run_metrics.h"
 #include "simhost/document/text_data.h"
 #include "simhost/fixtures.h"
 #include "simhost/sim_host.h"
@@ -19,6 +19,17 @@ namespace fx = simhost::fixtures;
 using simhost::Art;
 
 namespace {
+
+// The host's own font, as the host measures a run the plug-in made: the
+// AFM metrics on Windows, the font file shaped on Linux.
+struct HostFont {
+    double advance(const char* characters, double size) const
+    {
+        return simhost::measure_run({}, characters, size).advance;
+    }
+    double ascent(double size) const { return simhost::measure_run({}, "", size).ascent; }
+    double descent(double size) const { return simhost::measure_run({}, "", size).descent; }
+};
 
 const HostTextRunSuite& runs() { return *simhost::text_run_suite(); }
 const HostArtSuite& art_suite() { return *simhost::art_suite(); }
@@ -62,7 +73,7 @@ protected:
     }
 
     simhost::SimHost host;
-    const simhost::FontMetrics& font = simhost::text_font();
+    const HostFont font{};
 };
 
 TEST_F(TextModel, ANewTextHasOneEmptyRunInTheDefaultSizeAndIsOneEntryOfTheDocument)
@@ -136,14 +147,15 @@ TEST_F(TextModel, BoundsComeFromTheFontsAdvancesAscentAndDescent)
     HostTextRunRef run = first_run(text);
     ASSERT_EQ(runs().SetRunCharacters(run, 0, 5, "Hi Hi"), kHostNoErr);
     ASSERT_EQ(runs().SetRunFontSize(run, 20), kHostNoErr);
-    const double advance = (2 * font.widths['H'] + 2 * font.widths['i'] + font.widths[' ']) * 20 / 1000;
-    expect_rect(bounds_of(text), {0, static_cast<HostReal>(font.ascent * 20 / 1000), static_cast<HostReal>(advance),
-                                  static_cast<HostReal>(font.descent * 20 / 1000)});
+    const double advance = font.advance("Hi Hi", 20);
+    EXPECT_GT(advance, 0);
+    expect_rect(bounds_of(text), {0, static_cast<HostReal>(font.ascent(20)), static_cast<HostReal>(advance),
+                                  static_cast<HostReal>(font.descent(20))});
 
     // An empty text keeps the height of its line.
     HostArtRef empty = new_text();
-    expect_rect(bounds_of(empty), {0, static_cast<HostReal>(font.ascent * 12 / 1000), 0,
-                                   static_cast<HostReal>(font.descent * 12 / 1000)});
+    expect_rect(bounds_of(empty), {0, static_cast<HostReal>(font.ascent(12)), 0,
+                                   static_cast<HostReal>(font.descent(12))});
 }
 
 TEST_F(TextModel, RunsAreInsertedAheadAndTheLineHoldsThemAll)
@@ -181,7 +193,7 @@ TEST_F(TextModel, RunsAreInsertedAheadAndTheLineHoldsThemAll)
     EXPECT_DOUBLE_EQ(layout[1].offset, font.advance("start ", 10));
     const HostRect b = bounds_of(text);
     EXPECT_NEAR(b.right, font.advance("start ", 10) + font.advance("end", 30), 1e-3);
-    EXPECT_NEAR(b.top, font.ascent * 30 / 1000, 1e-3) << "the tallest run sets the line";
+    EXPECT_NEAR(b.top, font.ascent(30), 1e-3) << "the tallest run sets the line";
 }
 
 // Moving the text object, a run or the text path's art moves the one text
@@ -206,8 +218,8 @@ TEST_F(TextModel, BoundsFollowRotationAndScale)
     Art& text = fx::add_point_text(host.document(), "Label", 10, {100, 50});
     const HostRect flat = bounds_of(simhost::to_ref(&text));
     const HostReal w = flat.right - flat.left;
-    const HostReal asc = static_cast<HostReal>(font.ascent * 10 / 1000);
-    const HostReal desc = static_cast<HostReal>(-font.descent * 10 / 1000);
+    const HostReal asc = static_cast<HostReal>(font.ascent(10));
+    const HostReal desc = static_cast<HostReal>(-font.descent(10));
 
     // A quarter turn counterclockwise about the baseline's origin.
     HostMatrix turn = simhost::translation(-100, -50);
