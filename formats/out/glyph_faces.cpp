@@ -12,7 +12,7 @@ namespace formats {
 cairo_font_face_t* cairo_face(const simhost::fonts::FontFace& face)
 {
     static std::mutex lock;
-    static std::map<const simhost::fonts::FontFace*, cairo_font_face_t*> faces;
+    static auto& faces = *new std::map<const simhost::fonts::FontFace*, cairo_font_face_t*>; // for the process
     std::lock_guard<std::mutex> guard(lock);
     cairo_font_face_t*& made = faces[&face];
     if (!made) made = cairo_ft_font_face_create_for_ft_face(face.ft, 0);

@@ -81,7 +81,9 @@ bool FontFace::has_glyph(char32_t character) const
 
 const FontFace& load_face(const std::string& file, int index, const std::string& family)
 {
-    static std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces;
+    // Kept for the process and never destroyed: faces are handed out by
+    // address, and nothing may tear them down at exit under a late reader.
+    static auto& faces = *new std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>>;
     std::lock_guard<std::mutex> guard(faces_lock());
     auto& slot = faces[{file, index}];
     if (!slot) slot = open_face(file, index, family);
@@ -94,7 +96,7 @@ const FontFace& face_for(const FontRequest& request)
         FontRequest request;
         const FontFace* face;
     };
-    static std::vector<Entry> known;
+    static auto& known = *new std::vector<Entry>;
     static std::mutex known_lock;
     {
         std::lock_guard<std::mutex> guard(known_lock);

@@ -134,7 +134,7 @@ FontMatch find_font(const FontRequest& request)
 {
     std::lock_guard<std::mutex> guard(lock());
     // A label names a few fonts many times over: each is looked up once.
-    static std::vector<std::pair<FontRequest, FontMatch>> known;
+    static auto& known = *new std::vector<std::pair<FontRequest, FontMatch>>; // for the process
     for (const auto& [asked, answer] : known)
         if (asked == request) return answer;
     Pattern pattern = request_pattern(request);

@@ -41,7 +41,7 @@ bool is_mark_or_control(char32_t c)
 const FontFace* fallback_face(const FontRequest& request, const FontFace& primary, char32_t c)
 {
     static std::mutex lock;
-    static std::map<std::pair<std::string, char32_t>, const FontFace*> known;
+    static auto& known = *new std::map<std::pair<std::string, char32_t>, const FontFace*>; // for the process
     const std::string key = request.families + '\n' + std::to_string(request.weight) + '\n' +
                             std::to_string(static_cast<int>(request.style)) + '\n' + std::to_string(request.stretch);
     {
@@ -255,7 +255,7 @@ std::vector<DecodedCharacter> decode_utf8(std::string_view bytes)
 ShapedRun shape_run(const FontRequest& font, std::string_view characters, double size)
 {
     static std::mutex lock;
-    static std::unordered_map<std::string, ShapedRun> cache;
+    static auto& cache = *new std::unordered_map<std::string, ShapedRun>; // for the process
     const std::string key = cache_key(font, characters);
     ShapedRun run;
     bool cached = false;
