@@ -174,7 +174,11 @@ void ClipPaths::add_clip(xmlNode* node, const Style& style, const Affine& ctm, s
         clip_style.even_odd = !shapes.empty() && shapes.front().even_odd;
         for (const Shape& s : shapes) outlines.insert(outlines.end(), s.outlines.begin(), s.outlines.end());
     } else {
-        outlines = region_of(clip, ctm, box, use_depth, 0).outlines();
+        try {
+            outlines = region_of(clip, ctm, box, use_depth, 0).outlines();
+        } catch (const RegionRangeError& e) {
+            fail(clip, std::string("its area cannot be worked out: ") + e.what());
+        }
     }
     if (!art_.make_outlines(std::move(outlines), {}, clip_style, group, clip))
         add_empty_clip(clip_style, ctm, group, clip);

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include "formats/svg_in/element_error.h"
+#include "formats/svg_in/region.h"
 #include "formats/svg_in/stroke_outline.h"
 #include "formats/svg_in/transparency.h"
 #include "formats/svg_in/xml_tree.h"
@@ -16,7 +18,12 @@ namespace formats::svg {
 void ElementReader::add_stroke_outline(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target,
                                        const std::vector<Outline>& outlines, const HostColor& color)
 {
-    std::vector<Outline> area = stroke_outline(outlines, style, ctm);
+    std::vector<Outline> area;
+    try {
+        area = stroke_outline(outlines, style, ctm);
+    } catch (const RegionRangeError& e) {
+        fail(node, std::string("its stroke cannot be drawn as an area: ") + e.what());
+    }
     HostPathStyle paint = simhost::blank_path_style();
     paint.fill_paint = true;
     paint.fill.color = color;

@@ -59,8 +59,13 @@ std::vector<Point> flattened(const Outline& outline, double tolerance, std::vect
 
 ClipperLib::IntPoint Region::to_grid(Point p) const
 {
-    return {static_cast<ClipperLib::cInt>(std::llround(p.x * grid_.units)),
-            static_cast<ClipperLib::cInt>(std::llround(p.y * grid_.units))};
+    // Clipper takes coordinates within 2^62 of the origin.
+    const auto on_grid = [this](double v) {
+        const double units = v * grid_.units;
+        if (!(std::fabs(units) < 4e18)) throw RegionRangeError("a coordinate too far from the origin to cut areas with");
+        return static_cast<ClipperLib::cInt>(std::llround(units));
+    };
+    return {on_grid(p.x), on_grid(p.y)};
 }
 
 Region Region::filled(const std::vector<Outline>& outlines, bool even_odd, Grid grid)

@@ -5,6 +5,7 @@
 // on integer coordinates of a fixed grid.
 #pragma once
 
+#include <stdexcept>
 #include <vector>
 
 #include <clipper.hpp>
@@ -13,6 +14,11 @@
 #include "formats/svg_in/outline.h"
 
 namespace formats::svg {
+
+// A point too far out for the grid: the element is refused by its reader.
+struct RegionRangeError : std::range_error {
+    using std::range_error::range_error;
+};
 
 class Region {
 public:

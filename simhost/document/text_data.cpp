@@ -54,11 +54,10 @@ std::shared_ptr<TextData> clone_text(Document& document, const TextData& text, A
     data->placement = text.placement;
     data->anchor = text.anchor;
     data->runs.reserve(text.runs.size());
-    for (const TextRunData& run : text.runs)
-    {
-        TextRunData copy = run;
-        copy.art = &make_handle(document, data);
-        data->runs.push_back(std::move(copy));
+    for (const TextRunData& run : text.runs) {
+        TextRunData own = run;
+        own.art = &make_handle(document, data);
+        data->runs.push_back(std::move(own));
     }
     data->path.art = &make_handle(document, data);
     return data;

@@ -162,3 +162,30 @@ TEST(DocumentMemoryTest, AFileLargerThanTheBudgetIsRefusedBeforeItIsMade)
 }
 
 } // namespace
+
+namespace {
+
+// A stroke drawn as its area is cut on a grid of integers: a shape too far
+// out on that grid is refused by name, never let to crash the cutting.
+TEST(AreaReachTest, AShapeTooFarOutToCutIsRefusedNamingTheElement)
+{
+    const struct {
+        const char* what;
+        const char* body;
+        const char* says;
+    } cases[] = {
+        // Found by the plate job's fuzzer: a matrix that folds the plane
+        // onto a line brings 1e30 back near the origin.
+        {"a stroke under a folding matrix",
+         "<rect id=\"far\" x=\"1e+30\" y=\"10\" width=\"20\" height=\"20\" stroke=\"#000\" "
+         "transform=\"matrix(1 1 1 1 -1e+30 -1e+30)\"/>",
+         "<rect id=\"far\">: its stroke cannot be drawn as an area"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string message = refusal(svg(c.body));
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    }
+}
+
+} // namespace

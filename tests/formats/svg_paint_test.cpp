@@ -193,7 +193,9 @@ TEST(SvgGradients, OneColorWhereSvgPaintsOne)
                                        R"svg(</defs><rect x="0" y="0" width="40" height="40" fill="url(#g)"/>)svg");
         const simhost::Art& art = formats_test::top(file);
         EXPECT_EQ(art.style.fill_paint != 0, c.painted) << c.what;
-        if (c.painted) EXPECT_EQ(art.style.fill.color.kind, c.kind) << c.what;
+        if (c.painted) {
+            EXPECT_EQ(art.style.fill.color.kind, c.kind) << c.what;
+        }
     }
     // A box of no height gives a box-unit gradient nothing to span.
     auto flat = formats_test::read(R"svg(<defs><linearGradient id="g"><stop offset="0"/><stop offset="1"/></linearGradient></defs>

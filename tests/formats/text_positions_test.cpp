@@ -39,8 +39,12 @@ TEST(TextPositions, ListsPlaceEachCharacterAndRotateGoesOnWithItsLastValue)
         EXPECT_EQ(p.offset, expected[i].offset);
         EXPECT_EQ(p.has_x, expected[i].has_x);
         EXPECT_EQ(p.has_y, expected[i].has_y);
-        if (p.has_x) EXPECT_NEAR(p.x, expected[i].x, 1e-9);
-        if (p.has_y) EXPECT_NEAR(p.y, expected[i].y, 1e-9);
+        if (p.has_x) {
+            EXPECT_NEAR(p.x, expected[i].x, 1e-9);
+        }
+        if (p.has_y) {
+            EXPECT_NEAR(p.y, expected[i].y, 1e-9);
+        }
         EXPECT_NEAR(p.dx, expected[i].dx, 1e-9);
         EXPECT_NEAR(p.rotate, expected[i].rotate, 1e-9);
     }
