@@ -1,16 +1,14 @@
 #include "formats/png_writer.h"
 
-#include <cairo-ft.h>
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "formats/format_error.h"
+#include "formats/out/glyph_faces.h"
 #include "formats/out/image_surface.h"
 #include "formats/out/ink.h"
 #include "formats/out/mask_alpha.h"
@@ -34,20 +32,6 @@ struct ContextDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
 
-// cairo's face for a font the host shapes with.  cairo finds a face again
-// by its FreeType face's address, so each is made once and kept as long as
-// the host keeps the font (for the process): a plate never meets a stale
-// face at an address reused.
-cairo_font_face_t* preview_face(const simhost::fonts::FontFace& face)
-{
-    static std::mutex lock;
-    static auto& faces = *new std::map<const simhost::fonts::FontFace*, cairo_font_face_t*>; // for the process
-    std::lock_guard<std::mutex> guard(lock);
-    cairo_font_face_t*& made = faces[&face];
-    if (!made) made = cairo_ft_font_face_create_for_ft_face(face.ft, 0);
-    return made;
-}
-
 class PngRenderer : public PlateVisitor {
 public:
     PngRenderer(cairo_t* cr, const ColorManagement* managed) : cr_(cr), managed_(managed) {}
@@ -56,26 +40,15 @@ public:
     // turned into the alpha it lets through.
     void begin_mask(const PlateMask&) override
     {
-        cairo_surface_t* target = cairo_get_target(cr_);
-        cairo_surface_t* picture = cairo_image_surface_create(
-            CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
-        cairo_t* drawing = cairo_create(picture);
-        cairo_surface_destroy(picture);
-        cairo_matrix_t m;
-        cairo_get_matrix(cr_, &m);
-        cairo_set_matrix(drawing, &m);
         outer_.push_back(cr_);
-        cr_ = drawing;
+        cr_ = begin_mask_picture(cr_);
     }
 
     void end_mask(const PlateMask& mask) override
     {
-        cairo_surface_t* picture = cairo_surface_reference(cairo_get_target(cr_));
-        cairo_destroy(cr_);
+        masks_.push_back(end_mask_picture(cr_, mask.luminance));
         cr_ = outer_.back();
         outer_.pop_back();
-        masks_.push_back(mask_alpha(picture, mask.luminance));
-        cairo_surface_destroy(picture);
     }
 
     // A clipping group clips what it holds to its clip's outline, inside a
@@ -138,7 +111,7 @@ public:
             cairo_set_font_size(cr_, run.run->size);
             for (std::size_t i = 0; i < run.glyphs.size();) {
                 const PlateGlyph& first = run.glyphs[i];
-                cairo_set_font_face(cr_, preview_face(*first.face));
+                cairo_set_font_face(cr_, cairo_face(*first.face));
                 if (first.rotate != 0) {
                     // A turned glyph is drawn alone about its origin.
                     cairo_save(cr_);

@@ -92,26 +92,15 @@ public:
     // turned into the alpha it lets through (formats/out/mask_alpha.h).
     void begin_mask(const PlateMask&) override
     {
-        cairo_surface_t* target = cairo_get_target(cr_);
-        cairo_surface_t* picture = cairo_image_surface_create(
-            CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
-        cairo_t* drawing = cairo_create(picture);
-        cairo_surface_destroy(picture);
-        cairo_matrix_t m;
-        cairo_get_matrix(cr_, &m);
-        cairo_set_matrix(drawing, &m);
         outer_.push_back(cr_);
-        cr_ = drawing;
+        cr_ = begin_mask_picture(cr_);
     }
 
     void end_mask(const PlateMask& mask) override
     {
-        cairo_surface_t* picture = cairo_surface_reference(cairo_get_target(cr_));
-        cairo_destroy(cr_);
+        masks_.push_back(end_mask_picture(cr_, mask.luminance));
         cr_ = outer_.back();
         outer_.pop_back();
-        masks_.push_back(mask_alpha(picture, mask.luminance));
-        cairo_surface_destroy(picture);
     }
 
     // A masked group's plate is drawn on its own, then laid over the rest

@@ -25,4 +25,26 @@ cairo_surface_t* mask_alpha(cairo_surface_t* picture, bool luminance)
     return alpha;
 }
 
+cairo_t* begin_mask_picture(cairo_t* cr)
+{
+    cairo_surface_t* target = cairo_get_target(cr);
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(target),
+                                                          cairo_image_surface_get_height(target));
+    cairo_t* drawing = cairo_create(picture);
+    cairo_surface_destroy(picture);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_set_matrix(drawing, &m);
+    return drawing;
+}
+
+cairo_surface_t* end_mask_picture(cairo_t* drawing, bool luminance)
+{
+    cairo_surface_t* picture = cairo_surface_reference(cairo_get_target(drawing));
+    cairo_destroy(drawing);
+    cairo_surface_t* alpha = mask_alpha(picture, luminance);
+    cairo_surface_destroy(picture);
+    return alpha;
+}
+
 } // namespace formats
