@@ -76,6 +76,10 @@ class Scratch(unittest.TestCase):
             "HOME": self.scratch,
             "XDG_CONFIG_HOME": os.path.join(self.scratch, "config"),
         }
+        # A sanitized build's command reads its options from the environment.
+        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            if name in os.environ:
+                environment[name] = os.environ[name]
         environment.update(env or {})
         done = subprocess.run(
             ["/usr/bin/python3", os.path.join(extension, "tessarion.py"), *args, document],
