@@ -12,6 +12,7 @@
 
 #include "formats/format_error.h"
 #include "formats/out/color_management.h"
+#include "formats/out/cairo_stroke.h"
 #include "formats/out/glyph_faces.h"
 #include "formats/out/ink.h"
 #include "formats/out/mask_alpha.h"
@@ -356,19 +357,7 @@ private:
         for (const Art& figure : outline) trace_figure(figure, start, edge, close);
     }
 
-    void stroke_style(const HostStrokeStyle& stroke)
-    {
-        cairo_set_line_width(cr_, stroke.width);
-        static const cairo_line_cap_t caps[] = {CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_ROUND, CAIRO_LINE_CAP_SQUARE};
-        static const cairo_line_join_t joins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_JOIN_BEVEL};
-        cairo_set_line_cap(cr_, caps[std::clamp(stroke.cap, 0, 2)]);
-        cairo_set_line_join(cr_, joins[std::clamp(stroke.join, 0, 2)]);
-        cairo_set_miter_limit(cr_, std::max<double>(1, stroke.miter_limit));
-        double dashes[kHostMaxDashes];
-        const int n = std::clamp<int32_t>(stroke.dash.count, 0, kHostMaxDashes);
-        for (int i = 0; i < n; ++i) dashes[i] = stroke.dash.array[i];
-        cairo_set_dash(cr_, dashes, n, stroke.dash.offset);
-    }
+    void stroke_style(const HostStrokeStyle& stroke) { set_cairo_stroke(cr_, stroke); }
 
     cairo_t* cr_;
     std::vector<cairo_t*> outer_;         // while a mask is drawn: where the plate is

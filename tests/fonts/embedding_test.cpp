@@ -16,7 +16,7 @@ namespace {
 
 using simhost::fonts::FontFace;
 
-TEST(Embedding, FsTypeBitsAsTheOpenTypeSpecificationReadsThem)
+TEST(Embedding, FsTypeBitsReadAsOpenTypeFontsDefineThem)
 {
     struct Case {
         std::uint16_t fs_type;
