@@ -1,6 +1,7 @@
 #include "formats/out/text_access.h"
 
 #include "simhost/document/text_data.h"
+#include "simhost/utf8.h"
 
 namespace formats {
 
@@ -73,21 +74,7 @@ std::string xml_safe_utf8(const std::string& bytes)
     std::string out;
     auto put = [&out](char32_t code) {
         if (code < 0x20 && code != '\t' && code != '\n' && code != '\r') return;
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        simhost::append_utf8(out, code);
     };
     for (std::size_t i = 0; i < bytes.size();) {
         const auto c = static_cast<unsigned char>(bytes[i]);

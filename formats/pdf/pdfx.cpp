@@ -10,6 +10,7 @@
 #include "formats/format_error.h"
 #include "formats/out/color_management.h"
 #include "formats/pdf/pdf_syntax.h"
+#include "simhost/utf8.h"
 
 namespace formats::pdf {
 
@@ -70,21 +71,7 @@ std::string utf8(const std::vector<char32_t>& points)
 {
     std::string out;
     for (char32_t c : points) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        simhost::append_utf8(out, c);
     }
     return out;
 }

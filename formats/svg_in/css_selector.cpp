@@ -7,6 +7,7 @@
 
 #include "formats/svg_in/white_space.h"
 #include "formats/svg_in/xml_tree.h"
+#include "simhost/utf8.h"
 
 namespace formats::svg {
 
@@ -142,21 +143,7 @@ private:
     static void append_utf8(std::string& out, unsigned long code)
     {
         if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        simhost::append_utf8(out, static_cast<char32_t>(code));
     }
 
     std::string_view text_;
