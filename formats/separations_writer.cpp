@@ -17,7 +17,6 @@
 #include "formats/out/ink.h"
 #include "formats/out/mask_alpha.h"
 #include "formats/out/plate_walk.h"
-#include "formats/out/preview_font.h"
 #include "formats/out/text_glyphs.h"
 #include "formats/out/text_access.h"
 
@@ -81,9 +80,9 @@ struct InkOnPlate {
 
 class SeparationRenderer : public PlateVisitor {
 public:
-    SeparationRenderer(cairo_t* cr, const PreviewFont& font, const std::string& ink, const OverprintRule& rule,
+    SeparationRenderer(cairo_t* cr, const std::string& ink, const OverprintRule& rule,
                        const ColorManagement* managed)
-        : cr_(cr), font_(font), ink_(ink), rule_(rule), managed_(managed)
+        : cr_(cr), ink_(ink), rule_(rule), managed_(managed)
     {
         for (int i = 0; i < 4; ++i)
             if (ink == kProcessInks[i]) process_ = i;
@@ -362,7 +361,6 @@ private:
     cairo_t* cr_;
     std::vector<cairo_t*> outer_;         // while a mask is drawn: where the plate is
     std::vector<cairo_surface_t*> masks_; // the masks of the masked groups open
-    const PreviewFont& font_;
     const std::string& ink_;
     const OverprintRule& rule_;
     const ColorManagement* managed_;
@@ -445,8 +443,7 @@ double write_separation(Document& document, const HostRect& frame, const std::st
         std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
         cairo_scale(cr.get(), scale, -scale);
         cairo_translate(cr.get(), -frame.left, -frame.top);
-        PreviewFont font;
-        SeparationRenderer renderer(cr.get(), font, ink, options.overprint, options.picture.color.get());
+        SeparationRenderer renderer(cr.get(), ink, options.overprint, options.picture.color.get());
         walk_plate(document, renderer, PlateScope::printing, options.picture.color.get());
         cr.reset();
     }
