@@ -23,6 +23,8 @@ void ElementReader::add_stroke_outline(xmlNode* node, const Style& style, const 
         area = stroke_outline(outlines, style, ctm);
     } catch (const RegionRangeError& e) {
         fail(node, std::string("its stroke cannot be drawn as an area: ") + e.what());
+    } catch (const StrokeOutlineLimit& e) {
+        fail(node, std::string("its stroke cannot be drawn as an area: ") + e.what());
     }
     HostPathStyle paint = simhost::blank_path_style();
     paint.fill_paint = true;

@@ -150,8 +150,10 @@ private:
     double tolerance_;
 };
 
-// Cuts a polyline into its dashes, lengths in user units.
-std::vector<Polyline> dashed(const Polyline& line, bool closed, const std::vector<double>& dashes, double offset)
+// Cuts a polyline into its dashes, lengths in user units; made counts the
+// dashes of the whole stroke, which may not pass kMaxOutlinedDashes.
+std::vector<Polyline> dashed(const Polyline& line, bool closed, const std::vector<double>& dashes, double offset,
+                             std::size_t& made)
 {
     double period = 0;
     for (double d : dashes) period += d;
@@ -179,6 +181,9 @@ std::vector<Polyline> dashed(const Polyline& line, bool closed, const std::vecto
             const Vec d = sub(b, a);
             const Point cut = along(a, d, left / remaining);
             if (on) {
+                if (++made > kMaxOutlinedDashes)
+                    throw StrokeOutlineLimit("its dashes are more than 50,000 (a dashed stroke under a skew or a "
+                                             "one-way scale is drawn dash by dash)");
                 current.push_back({cut, true});
                 out.push_back(std::move(current));
                 current.clear();
@@ -214,6 +219,7 @@ std::vector<Outline> stroke_outline(const std::vector<Outline>& outlines, const 
     // The page's grid and tolerance, in user units.
     const Region::Grid grid{1024 * stretch, 0.005 / stretch};
     Stroker stroker(style, grid, grid.tolerance);
+    std::size_t dashes = 0;
     for (const Outline& o : outlines) {
         std::vector<bool> corners;
         const std::vector<Point> points = flattened(o, grid.tolerance, &corners);
@@ -225,7 +231,7 @@ std::vector<Outline> stroke_outline(const std::vector<Outline>& outlines, const 
         if (line.empty()) continue;
         if (style.dashes.empty()) stroker.figure(line, o.closed);
         else
-            for (const Polyline& dash : dashed(line, o.closed, style.dashes, style.dash_offset)) stroker.figure(dash, false);
+            for (const Polyline& dash : dashed(line, o.closed, style.dashes, style.dash_offset, dashes)) stroker.figure(dash, false);
     }
     std::vector<Outline> area = stroker.take().outlines();
     transform_outlines(area, ctm);

@@ -6,6 +6,7 @@
 // drawn, and that the host measures, moves and distorts as geometry.
 #pragma once
 
+#include <stdexcept>
 #include <vector>
 
 #include "formats/svg_in/affine.h"
@@ -17,6 +18,14 @@ namespace formats::svg {
 // Whether ctm scales every direction alike (rotations and mirrors allowed),
 // so that a stroke keeps one width on the page.
 bool keeps_stroke_width(const Affine& ctm);
+
+// A stroke cut into more dashes than an element may make: outlining them
+// would take time and memory out of all proportion to the file (a dotted
+// line a million units long).  The element is refused by its reader.
+struct StrokeOutlineLimit : std::length_error {
+    using std::length_error::length_error;
+};
+constexpr std::size_t kMaxOutlinedDashes = 50'000; // as its message says
 
 // The area the stroke of outlines (in user space) covers, mapped to the
 // page by ctm: outer edges and holes, to be filled by the nonzero rule.
