@@ -219,6 +219,11 @@ std::vector<Outline> stroke_outline(const std::vector<Outline>& outlines, const 
     // The page's grid and tolerance, in user units.
     const Region::Grid grid{1024 * stretch, 0.005 / stretch};
     Stroker stroker(style, grid, grid.tolerance);
+    // Each dash is cut alone and the dashes are laid side by side: filled by
+    // the nonzero rule, where two dashes cross, they cover the same as their
+    // union, and the cutting stays linear in the dashes (Clipper's one union
+    // of many pieces costs the square of the pieces it gives).
+    std::vector<Outline> dash_areas;
     std::size_t dashes = 0;
     for (const Outline& o : outlines) {
         std::vector<bool> corners;
@@ -231,9 +236,14 @@ std::vector<Outline> stroke_outline(const std::vector<Outline>& outlines, const 
         if (line.empty()) continue;
         if (style.dashes.empty()) stroker.figure(line, o.closed);
         else
-            for (const Polyline& dash : dashed(line, o.closed, style.dashes, style.dash_offset, dashes)) stroker.figure(dash, false);
+            for (const Polyline& dash : dashed(line, o.closed, style.dashes, style.dash_offset, dashes)) {
+                Stroker alone(style, grid, grid.tolerance);
+                alone.figure(dash, false);
+                for (Outline& piece : alone.take().outlines()) dash_areas.push_back(std::move(piece));
+            }
     }
     std::vector<Outline> area = stroker.take().outlines();
+    for (Outline& piece : dash_areas) area.push_back(std::move(piece));
     transform_outlines(area, ctm);
     return area;
 }
