@@ -323,9 +323,11 @@ bool ElementReader::read_shape(const Element& element)
     warn_unprinted_paint(element.node, element.style, index_);
     HostPathStyle style = painted_style(element, outlines);
     // A stroke the host's one width cannot draw is drawn as its outline.
-    const bool outline_stroke = style.stroke_paint && !keeps_stroke_width(element.ctm);
-    const std::vector<Outline> stroked = outline_stroke ? outlines : std::vector<Outline>{};
-    if (outline_stroke) style.stroke_paint = false;
+    std::optional<std::vector<Outline>> stroked;
+    if (style.stroke_paint && !keeps_stroke_width(element.ctm)) {
+        stroked = stroke_area(element.node, element.style, element.ctm, outlines);
+        if (stroked) style.stroke_paint = false;
+    }
     // A shape with markers is a group: the shape, then its markers.
     const bool marked = has_markers(element.node, element.style);
     const std::vector<MarkerVertex> vertices = marked ? marker_vertices(outlines) : std::vector<MarkerVertex>{};
@@ -334,8 +336,7 @@ bool ElementReader::read_shape(const Element& element)
         art_.name(*art, element.node, element.style);
         art->transparency = transparency_of(element.style);
     }
-    if (outline_stroke)
-        add_stroke_outline(element.node, element.style, element.ctm, target, stroked, style.stroke.color);
+    if (stroked) add_stroke_outline(element.node, element.style, target, std::move(*stroked), style.stroke.color);
     if (marked) draw_markers({element.node, element.style, element.ctm, element.use_depth}, vertices, target);
     return true;
 }

@@ -5,6 +5,7 @@
 // group that holds it and its mask.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <string_view>
@@ -69,9 +70,13 @@ private:
     HostPathStyle painted_style(const Element& element, const std::vector<Outline>& outlines);
 
     // The stroke of a shape whose transform would distort it, as a filled
-    // outline on top of the shape (element_stroke.cpp).
-    void add_stroke_outline(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target,
-                            const std::vector<Outline>& outlines, const HostColor& color);
+    // outline on top of the shape (element_stroke.cpp): its area, or none
+    // for a stroke too intricate to draw as an area (warned: it prints at
+    // one width), then the object that fills it.
+    std::optional<std::vector<Outline>> stroke_area(xmlNode* node, const Style& style, const Affine& ctm,
+                                                    const std::vector<Outline>& outlines);
+    void add_stroke_outline(xmlNode* node, const Style& style, simhost::Art& target, std::vector<Outline> area,
+                            const HostColor& color);
 
     // The mask of node on top of group, which holds what node drew
     // (element_mask.cpp).

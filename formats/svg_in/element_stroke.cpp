@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "formats/svg_in/element_error.h"
+#include "formats/svg_in/read_warnings.h"
 #include "formats/svg_in/region.h"
 #include "formats/svg_in/stroke_outline.h"
 #include "formats/svg_in/transparency.h"
@@ -15,17 +16,23 @@
 
 namespace formats::svg {
 
-void ElementReader::add_stroke_outline(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target,
-                                       const std::vector<Outline>& outlines, const HostColor& color)
+std::optional<std::vector<Outline>> ElementReader::stroke_area(xmlNode* node, const Style& style, const Affine& ctm,
+                                                               const std::vector<Outline>& outlines)
 {
-    std::vector<Outline> area;
     try {
-        area = stroke_outline(outlines, style, ctm);
+        return stroke_outline(outlines, style, ctm);
     } catch (const RegionRangeError& e) {
         fail(node, std::string("its stroke cannot be drawn as an area: ") + e.what());
     } catch (const StrokeOutlineLimit& e) {
-        fail(node, std::string("its stroke cannot be drawn as an area: ") + e.what());
+        warn(node, std::string("its stroke under a skew or a one-way scale is too intricate to draw as an area (") +
+                       e.what() + "): it prints at one width, as if the element were not skewed");
+        return std::nullopt;
     }
+}
+
+void ElementReader::add_stroke_outline(xmlNode* node, const Style& style, simhost::Art& target,
+                                       std::vector<Outline> area, const HostColor& color)
+{
     HostPathStyle paint = simhost::blank_path_style();
     paint.fill_paint = true;
     paint.fill.color = color;

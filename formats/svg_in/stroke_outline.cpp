@@ -26,6 +26,8 @@ struct Vertex {
 };
 using Polyline = std::vector<Vertex>;
 
+StrokeOutlineLimit too_many_pieces() { return StrokeOutlineLimit("more than 20,000 pieces"); }
+
 // The largest stretch of the linear part of m.
 double largest_stretch(const Affine& m)
 {
@@ -37,8 +39,9 @@ double largest_stretch(const Affine& m)
 
 class Stroker {
 public:
-    Stroker(const Style& style, Region::Grid grid, double tolerance)
-        : style_(style), half_(style.stroke_width / 2), area_(grid), tolerance_(tolerance)
+    // pieces counts what every stroker of one stroke cuts.
+    Stroker(const Style& style, Region::Grid grid, double tolerance, std::size_t& pieces)
+        : style_(style), half_(style.stroke_width / 2), area_(grid), tolerance_(tolerance), pieces_(pieces)
     {
     }
 
@@ -69,6 +72,12 @@ private:
         return std::all_of(line.begin(), line.end(), [&](const Vertex& v) { return v.p == line.front().p; });
     }
 
+    void add(const std::vector<Point>& corners)
+    {
+        if (++pieces_ > kMaxOutlinePieces) throw too_many_pieces();
+        area_.add_polygon(corners);
+    }
+
     Vec normal(Point a, Point b) const
     {
         const Vec d = sub(b, a);
@@ -80,7 +89,7 @@ private:
     {
         if (a == b) return;
         const Vec n = normal(a, b);
-        area_.add_polygon({along(a, n, 1), along(b, n, 1), along(b, n, -1), along(a, n, -1)});
+        add({along(a, n, 1), along(b, n, 1), along(b, n, -1), along(a, n, -1)});
     }
 
     void disk(Point c)
@@ -93,7 +102,7 @@ private:
             const double t = 2 * std::numbers::pi * k / sides;
             ring.push_back({c.x + half_ * std::cos(t), c.y + half_ * std::sin(t)});
         }
-        area_.add_polygon(ring);
+        add(ring);
     }
 
     // A subpath of no length: a round cap draws a disk, a square cap a square
@@ -102,7 +111,7 @@ private:
     {
         if (style_.cap == 1) disk(p);
         if (style_.cap == 2)
-            area_.add_polygon({{p.x - half_, p.y - half_}, {p.x + half_, p.y - half_}, {p.x + half_, p.y + half_},
+            add({{p.x - half_, p.y - half_}, {p.x + half_, p.y - half_}, {p.x + half_, p.y + half_},
                                {p.x - half_, p.y + half_}});
     }
 
@@ -113,7 +122,7 @@ private:
         const Vec n = normal(inner, end);
         const Vec d{n.y, -n.x}; // along the segment, outward, half a width long
         const Point out = along(end, d, 1);
-        area_.add_polygon({along(end, n, 1), along(out, n, 1), along(out, n, -1), along(end, n, -1)});
+        add({along(end, n, 1), along(out, n, 1), along(out, n, -1), along(end, n, -1)});
     }
 
     void join(Point before, const Vertex& at, Point after)
@@ -137,21 +146,23 @@ private:
             if (sin_half > 0 && 1 / sin_half <= style_.miter_limit) {
                 const Vec m{(n1.x + n2.x) * side, (n1.y + n2.y) * side};
                 const double k = 1 / (1 + cos_turn);
-                area_.add_polygon({v, a, along(v, m, k), b});
+                add({v, a, along(v, m, k), b});
                 return;
             }
         }
-        area_.add_polygon({v, a, b});
+        add({v, a, b});
     }
 
     const Style& style_;
     double half_;
     Region area_;
     double tolerance_;
+    std::size_t& pieces_;
 };
 
 // Cuts a polyline into its dashes, lengths in user units; made counts the
-// dashes of the whole stroke, which may not pass kMaxOutlinedDashes.
+// pieces of the whole stroke, which may not pass kMaxOutlinePieces (a dash
+// is one at least).
 std::vector<Polyline> dashed(const Polyline& line, bool closed, const std::vector<double>& dashes, double offset,
                              std::size_t& made)
 {
@@ -181,9 +192,7 @@ std::vector<Polyline> dashed(const Polyline& line, bool closed, const std::vecto
             const Vec d = sub(b, a);
             const Point cut = along(a, d, left / remaining);
             if (on) {
-                if (++made > kMaxOutlinedDashes)
-                    throw StrokeOutlineLimit("its dashes are more than 50,000 (a dashed stroke under a skew or a "
-                                             "one-way scale is drawn dash by dash)");
+                if (++made > kMaxOutlinePieces) throw too_many_pieces();
                 current.push_back({cut, true});
                 out.push_back(std::move(current));
                 current.clear();
@@ -218,13 +227,13 @@ std::vector<Outline> stroke_outline(const std::vector<Outline>& outlines, const 
     if (!(stretch > 0) || !(style.stroke_width > 0)) return {};
     // The page's grid and tolerance, in user units.
     const Region::Grid grid{1024 * stretch, 0.005 / stretch};
-    Stroker stroker(style, grid, grid.tolerance);
+    std::size_t pieces = 0;
+    Stroker stroker(style, grid, grid.tolerance, pieces);
     // Each dash is cut alone and the dashes are laid side by side: filled by
     // the nonzero rule, where two dashes cross, they cover the same as their
     // union, and the cutting stays linear in the dashes (Clipper's one union
     // of many pieces costs the square of the pieces it gives).
     std::vector<Outline> dash_areas;
-    std::size_t dashes = 0;
     for (const Outline& o : outlines) {
         std::vector<bool> corners;
         const std::vector<Point> points = flattened(o, grid.tolerance, &corners);
@@ -236,8 +245,8 @@ std::vector<Outline> stroke_outline(const std::vector<Outline>& outlines, const 
         if (line.empty()) continue;
         if (style.dashes.empty()) stroker.figure(line, o.closed);
         else
-            for (const Polyline& dash : dashed(line, o.closed, style.dashes, style.dash_offset, dashes)) {
-                Stroker alone(style, grid, grid.tolerance);
+            for (const Polyline& dash : dashed(line, o.closed, style.dashes, style.dash_offset, pieces)) {
+                Stroker alone(style, grid, grid.tolerance, pieces);
                 alone.figure(dash, false);
                 for (Outline& piece : alone.take().outlines()) dash_areas.push_back(std::move(piece));
             }

@@ -166,8 +166,7 @@ TEST(DocumentMemoryTest, AFileLargerThanTheBudgetIsRefusedBeforeItIsMade)
 namespace {
 
 // A stroke drawn as its area is cut on a grid of integers: a shape too far
-// out on that grid, or a stroke of more dashes than an element may make, is
-// refused by name, never let to crash the cutting or run away with it.
+// out on that grid is refused by name, never let to crash the cutting.
 TEST(AreaReachTest, AShapeTooFarOutToCutIsRefusedNamingTheElement)
 {
     const struct {
@@ -181,12 +180,6 @@ TEST(AreaReachTest, AShapeTooFarOutToCutIsRefusedNamingTheElement)
          "<rect id=\"far\" x=\"1e+30\" y=\"10\" width=\"20\" height=\"20\" stroke=\"#000\" "
          "transform=\"matrix(1 1 1 1 -1e+30 -1e+30)\"/>",
          "<rect id=\"far\">: its stroke cannot be drawn as an area"},
-        // Found by the plate job's fuzzer: a dotted line a million units long
-        // under a skew, a million dashes to outline one by one.
-        {"a skewed stroke of a million dashes",
-         "<path id=\"dots\" d=\"M0 0 h1000000\" stroke=\"#000\" stroke-dasharray=\"0.5 0.5\" "
-         "transform=\"skewX(20)\"/>",
-         "<path id=\"dots\">: its stroke cannot be drawn as an area: its dashes are more than 50,000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -100,3 +100,41 @@ TEST(StrokeOutlineAndTheDie, TheShapeIsStillTheDie)
 }
 
 } // namespace
+
+namespace {
+
+// A stroke too intricate to cut as an area in a time in proportion to the
+// file stays a stroke at one width, and the reader says so by name.  Both
+// were found by the plate job's fuzzer, and took minutes.
+TEST(StrokeTooIntricateToOutline, StaysAStrokeWithAWarning)
+{
+    const struct {
+        const char* what;
+        const char* body;
+        const char* element;
+    } cases[] = {
+        {"a dotted line a million units long",
+         R"svg(<path id="dots" d="M0 0H1000000" fill="none" stroke="#000" stroke-dasharray="0.5 0.5"
+               transform="skewX(20)"/>)svg",
+         "<path id=\"dots\">"},
+        {"a circle a million units round, flattened to thousands of edges",
+         R"svg(<circle id="big" cx="37" cy="35" r="1e6" fill="none" stroke="#000" stroke-width="8.8"
+               transform="scale(1 0.5)"/>)svg",
+         "<circle id=\"big\">"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        formats::LabelFile file = formats_test::read(c.body);
+        const simhost::Art& path = formats_test::top(file);
+        EXPECT_EQ(&path, &formats_test::bottom(file)) << "no outline is drawn";
+        EXPECT_TRUE(path.style.stroke_paint);
+        ASSERT_EQ(file.warnings.size(), 1u);
+        EXPECT_EQ(file.warnings[0].element, c.element);
+        EXPECT_EQ(file.warnings[0].message.find("its stroke under a skew or a one-way scale is too intricate to draw "
+                                                "as an area (more than 20,000 pieces): it prints at one width"),
+                  0u)
+            << file.warnings[0].message;
+    }
+}
+
+} // namespace
