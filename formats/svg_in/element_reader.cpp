@@ -329,14 +329,45 @@ bool ElementReader::read_shape(const Element& element)
     // A shape with markers is a group: the shape, then its markers.
     const bool marked = has_markers(element.node, element.style);
     const std::vector<MarkerVertex> vertices = marked ? marker_vertices(outlines) : std::vector<MarkerVertex>{};
-    simhost::Art& target = marked ? art_.make(kHostGroupArt, element.target(), element.node) : element.target();
-    if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, target, element.node)) {
-        art_.name(*art, element.node, element.style);
-        art->transparency = transparency_of(element.style);
+    // paint-order: the host paints a path's fill, then its stroke.  A stroke
+    // painted first, or markers between the two, make the stroke an object
+    // of its own in the order's place.
+    const std::string& order = element.style.paint_order;
+    const auto place = [&order](char layer) { return order.find(layer); };
+    const bool split = style.fill_paint && style.stroke_paint &&
+                       (place('s') < place('f') || (marked && place('f') < place('m') && place('m') < place('s')));
+    HostPathStyle fill_style = style, stroke_style = style;
+    if (split) {
+        fill_style.stroke_paint = false;
+        stroke_style.fill_paint = false;
     }
-    if (outline_stroke)
-        add_stroke_outline(element.node, element.style, element.ctm, target, stroked, style.stroke.color);
-    if (marked) draw_markers({element.node, element.style, element.ctm, element.use_depth}, vertices, target);
+    simhost::Art& target = marked || split ? art_.make(kHostGroupArt, element.target(), element.node) : element.target();
+    // Painted as separate objects, the element composes as one at its
+    // opacity: the group's.
+    simhost::Transparency transparency = transparency_of(element.style);
+    if (split) {
+        target.transparency.opacity = transparency.opacity;
+        transparency.opacity = 1;
+    }
+    for (char layer : order) {
+        if (layer == 'f') {
+            // The outlines go to the fill unless a stroke of their own follows.
+            const bool stroke_follows = split && place('s') > place('f');
+            if (simhost::Art* art = art_.make_outlines(stroke_follows ? outlines : std::move(outlines), element.ctm,
+                                                       fill_style, target, element.node)) {
+                art_.name(*art, element.node, element.style);
+                art->transparency = transparency;
+            }
+        } else if (layer == 's') {
+            if (outline_stroke)
+                add_stroke_outline(element.node, element.style, element.ctm, target, stroked, style.stroke.color);
+            else if (split)
+                add_stroke_path(element.node, element.style, element.ctm, target, outlines, stroke_style,
+                                transparency);
+        } else if (marked) {
+            draw_markers({element.node, element.style, element.ctm, element.use_depth}, vertices, target);
+        }
+    }
     return true;
 }
 

@@ -72,6 +72,10 @@ private:
     // outline on top of the shape (element_stroke.cpp).
     void add_stroke_outline(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target,
                             const std::vector<Outline>& outlines, const HostColor& color);
+    // The stroke alone, as a path of its own that bears the element's name.
+    void add_stroke_path(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target,
+                         const std::vector<Outline>& outlines, const HostPathStyle& stroke,
+                         const simhost::Transparency& transparency);
 
     // The mask of node on top of group, which holds what node drew
     // (element_mask.cpp).

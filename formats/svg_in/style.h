@@ -46,6 +46,9 @@ struct Style {
     // baseline (text_properties.h).
     enum class Baseline { alphabetic, middle, hanging, mathematical, top, bottom };
     Baseline dominant_baseline = Baseline::alphabetic;
+    // paint-order: the order the fill (f), the stroke (s) and the markers
+    // (m) are painted in, first to last.
+    std::string paint_order = "fsm";
 
     // Not inherited.
     bool display_none = false;

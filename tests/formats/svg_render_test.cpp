@@ -103,7 +103,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "<switch><rect requiredExtensions=\"http://example.org/none\" width=\"200\" height=\"100\" "
                    "fill=\"#ff0000\"/><g><rect x=\"10\" y=\"10\" width=\"1in\" height=\"20mm\" fill=\"#0000ff\"/>"
                    "<rect x=\"100\" y=\"10\" width=\"50%\" height=\"4pc\" fill=\"#00aa00\" rx=\"auto\" ry=\"10\"/>"
-                   "</g></switch>"}));
+                   "</g></switch>"},
+        // The stroke under the fill shows its outer half; at an opacity the
+        // element composes as one, the stroke not showing through the fill.
+        RenderCase{"paint_order",
+                   "<rect x=\"15\" y=\"15\" width=\"50\" height=\"50\" fill=\"#ffdd00\" stroke=\"#0000ff\" "
+                   "stroke-width=\"16\" paint-order=\"stroke\"/>"
+                   "<rect x=\"85\" y=\"15\" width=\"50\" height=\"50\" style=\"fill:#ffdd00;stroke:#0000ff;"
+                   "stroke-width:16;paint-order:stroke markers fill;opacity:0.5\"/>"
+                   "<g style=\"paint-order:normal\"><rect x=\"150\" y=\"15\" width=\"30\" height=\"30\" "
+                   "fill=\"#ffdd00\" stroke=\"#0000ff\" stroke-width=\"8\"/></g>"
+                   // Markers between the fill and the stroke: under the stroke.
+                   "<defs><marker id=\"dot\" markerWidth=\"16\" markerHeight=\"16\" refX=\"8\" refY=\"8\" "
+                   "markerUnits=\"userSpaceOnUse\"><circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#ff0000\"/>"
+                   "</marker></defs><path d=\"M10 85 L60 85 L110 85 L160 85 L160 95 Z\" fill=\"#00cc00\" "
+                   "stroke=\"#0000ff\" stroke-width=\"6\" marker-mid=\"url(#dot)\" "
+                   "style=\"paint-order:fill markers stroke\"/>"}));
 
 } // namespace
 
