@@ -118,7 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "markerUnits=\"userSpaceOnUse\"><circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#ff0000\"/>"
                    "</marker></defs><path d=\"M10 85 L60 85 L110 85 L160 85 L160 95 Z\" fill=\"#00cc00\" "
                    "stroke=\"#0000ff\" stroke-width=\"6\" marker-mid=\"url(#dot)\" "
-                   "style=\"paint-order:fill markers stroke\"/>"}));
+                   "style=\"paint-order:fill markers stroke\"/>"},
+        // Small text at places between pixels, as the plate has it: neither
+        // moved to whole pixels nor hinted.
+        RenderCase{"small_text_between_pixels",
+                   "<text x=\"10.3\" y=\"30.4\" style=\"font-size:9px;font-family:DejaVu Sans\">Hamburgefonstiv "
+                   "EEE 0123</text><text x=\"10.6\" y=\"55.7\" style=\"font-size:11px;font-family:DejaVu Sans\">"
+                   "Example Use HHH lll</text><text x=\"20.45\" y=\"80.25\" style=\"font-size:7px;"
+                   "font-family:DejaVu Sans\">small print, set exactly 4567</text>"}));
 
 } // namespace
 
