@@ -221,6 +221,9 @@ bool ElementReader::read_use(const Element& element)
 bool ElementReader::read_text(const Element& element)
 {
     warn_unprinted_paint(element.node, element.style, index_);
+    // A text's writing mode is its own: what its tspans say is not read.
+    if (element.style.vertical_writing)
+        warn(element.node, "its vertical writing-mode is not read: the text is set horizontally");
     for (const PaintValue* paint : {&element.style.fill, &element.style.stroke})
         if (paints_.is_blend(*paint))
             warn(element.node, "text painted with the gradient #" + paint->id + " prints in its first stop's color");

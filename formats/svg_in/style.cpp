@@ -188,6 +188,13 @@ void Style::set(std::string_view name, std::string_view raw)
         else if (value == "hidden" || value == "scroll" || value == "clip") overflow_visible = false;
     } else if (name == "paint-order") {
         if (auto order = parse_paint_order(value)) paint_order = *order;
+    } else if (name == "writing-mode") {
+        static constexpr std::string_view vertical[] = {"tb", "tb-rl", "tb-lr", "vertical-rl", "vertical-lr",
+                                                        "sideways-rl", "sideways-lr"};
+        static constexpr std::string_view horizontal[] = {"lr", "lr-tb", "rl", "rl-tb", "horizontal-tb"};
+        if (std::find(std::begin(vertical), std::end(vertical), value) != std::end(vertical)) vertical_writing = true;
+        else if (std::find(std::begin(horizontal), std::end(horizontal), value) != std::end(horizontal))
+            vertical_writing = false;
     } else if (name == "transform-origin") {
         if (auto origin = parse_transform_origin(value, font_size, basis)) transform_origin = *origin;
     } else if (name == "transform") {
@@ -212,7 +219,8 @@ bool is_presentation_attribute(std::string_view name)
         "text-anchor", "font-family", "font-weight", "font-style", "font-stretch", "font", "letter-spacing",
         "word-spacing", "baseline-shift", "dominant-baseline", "alignment-baseline", "clip-path", "mask", "mask-type",
         "filter", "stop-color", "solid-color", "overflow", "marker-start", "marker-mid", "marker-end",
-        "transform-origin", "opacity", "fill-opacity", "stroke-opacity", "stop-opacity", "paint-order"};
+        "transform-origin", "opacity", "fill-opacity", "stroke-opacity", "stop-opacity", "paint-order",
+        "writing-mode"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

@@ -49,6 +49,7 @@ struct Style {
     // paint-order: the order the fill (f), the stroke (s) and the markers
     // (m) are painted in, first to last.
     std::string paint_order = "fsm";
+    bool vertical_writing = false;                           // writing-mode: a vertical one
 
     // Not inherited.
     bool display_none = false;
