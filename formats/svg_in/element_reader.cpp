@@ -352,8 +352,11 @@ bool ElementReader::read_shape(const Element& element)
         target.transparency.opacity = transparency.opacity;
         transparency.opacity = 1;
     }
+    // The shape stands where what it paints stands: a shape that paints
+    // only its stroke, in the stroke's place.
+    const char shape_place = !split && !style.fill_paint && style.stroke_paint ? 's' : 'f';
     for (char layer : order) {
-        if (layer == 'f') {
+        if (layer == shape_place) {
             // The outlines go to the fill unless a stroke of their own follows.
             const bool stroke_follows = split && place('s') > place('f');
             if (simhost::Art* art = art_.make_outlines(stroke_follows ? outlines : std::move(outlines), element.ctm,
@@ -361,13 +364,14 @@ bool ElementReader::read_shape(const Element& element)
                 art_.name(*art, element.node, element.style);
                 art->transparency = transparency;
             }
-        } else if (layer == 's') {
+        }
+        if (layer == 's') {
             if (outline_stroke)
                 add_stroke_outline(element.node, element.style, element.ctm, target, stroked, style.stroke.color);
             else if (split)
                 add_stroke_path(element.node, element.style, element.ctm, target, outlines, stroke_style,
                                 transparency);
-        } else if (marked) {
+        } else if (layer == 'm' && marked) {
             draw_markers({element.node, element.style, element.ctm, element.use_depth}, vertices, target);
         }
     }

@@ -119,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "</marker></defs><path d=\"M10 85 L60 85 L110 85 L160 85 L160 95 Z\" fill=\"#00cc00\" "
                    "stroke=\"#0000ff\" stroke-width=\"6\" marker-mid=\"url(#dot)\" "
                    "style=\"paint-order:fill markers stroke\"/>"},
+        // A shape that paints only its stroke stands in the stroke's place:
+        // over it the markers, under them the markers of the normal order.
+        RenderCase{"paint_order_of_a_stroke_alone",
+                   "<defs><marker id=\"dot\" markerWidth=\"16\" markerHeight=\"16\" refX=\"8\" refY=\"8\" "
+                   "markerUnits=\"userSpaceOnUse\"><circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#ff0000\"/>"
+                   "</marker></defs><path d=\"M10 30 L60 30 L110 30 L160 30 L190 30\" fill=\"none\" "
+                   "stroke=\"#0000ff\" stroke-width=\"8\" marker-mid=\"url(#dot)\" "
+                   "style=\"paint-order:stroke markers fill\"/>"
+                   "<path d=\"M10 70 L60 70 L110 70 L160 70 L190 70\" fill=\"none\" stroke=\"#0000ff\" "
+                   "stroke-width=\"8\" marker-mid=\"url(#dot)\" style=\"paint-order:markers\"/>"},
         // Small text at places between pixels, as the plate has it: neither
         // moved to whole pixels nor hinted.
         RenderCase{"small_text_between_pixels",
