@@ -344,13 +344,17 @@ bool ElementReader::read_shape(const Element& element)
         fill_style.stroke_paint = false;
         stroke_style.fill_paint = false;
     }
-    simhost::Art& target = marked || split ? art_.make(kHostGroupArt, element.target(), element.node) : element.target();
-    // Painted as separate objects, the element composes as one at its
-    // opacity: the group's.
+    // Painted as several objects (its fill and its stroke apart, or with
+    // markers), the element is a group that composes them as one at the
+    // element's opacity.
+    const bool pieces = split || (outline_stroke && style.fill_paint);
+    simhost::Art& target = marked || pieces ? art_.make(kHostGroupArt, element.target(), element.node) : element.target();
     simhost::Transparency transparency = transparency_of(element.style);
-    if (split) {
+    Style piece_style = element.style;
+    if (marked || pieces) {
         target.transparency.opacity = transparency.opacity;
         transparency.opacity = 1;
+        piece_style.opacity = 1;
     }
     // The shape stands where what it paints stands: a shape that paints
     // only its stroke, in the stroke's place.
@@ -367,7 +371,7 @@ bool ElementReader::read_shape(const Element& element)
         }
         if (layer == 's') {
             if (outline_stroke)
-                add_stroke_outline(element.node, element.style, element.ctm, target, stroked, style.stroke.color);
+                add_stroke_outline(element.node, piece_style, element.ctm, target, stroked, style.stroke.color);
             else if (split)
                 add_stroke_path(element.node, element.style, element.ctm, target, outlines, stroke_style,
                                 transparency);

@@ -119,6 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "</marker></defs><path d=\"M10 85 L60 85 L110 85 L160 85 L160 95 Z\" fill=\"#00cc00\" "
                    "stroke=\"#0000ff\" stroke-width=\"6\" marker-mid=\"url(#dot)\" "
                    "style=\"paint-order:fill markers stroke\"/>"},
+        // An element drawn as several objects composes as one at its
+        // opacity: a stroke drawn as its outline over the fill, markers.
+        RenderCase{"opacity_of_an_element_in_pieces",
+                   "<rect x=\"20\" y=\"20\" width=\"50\" height=\"50\" fill=\"#ffdd00\" stroke=\"#0000ff\" "
+                   "stroke-width=\"14\" opacity=\"0.5\" transform=\"matrix(1 0 0.4 1 -10 0)\"/>"
+                   "<defs><marker id=\"dot\" markerWidth=\"16\" markerHeight=\"16\" refX=\"8\" refY=\"8\" "
+                   "markerUnits=\"userSpaceOnUse\"><circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#ff0000\"/>"
+                   "</marker></defs><path d=\"M100 50 L140 50 L180 50\" fill=\"none\" stroke=\"#0000ff\" "
+                   "stroke-width=\"8\" marker-mid=\"url(#dot)\" opacity=\"0.5\"/>"},
         // A shape that paints only its stroke stands in the stroke's place:
         // over it the markers, under them the markers of the normal order.
         RenderCase{"paint_order_of_a_stroke_alone",
