@@ -346,8 +346,9 @@ bool ElementReader::read_shape(const Element& element)
     }
     // Painted as several objects (its fill and its stroke apart, or with
     // markers), the element is a group that composes them as one at the
-    // element's opacity.
-    const bool pieces = split || (outline_stroke && style.fill_paint);
+    // element's opacity.  A stroke drawn as its outline stays beside its
+    // opaque shape.
+    const bool pieces = split || (outline_stroke && style.fill_paint && element.style.opacity < 1);
     simhost::Art& target = marked || pieces ? art_.make(kHostGroupArt, element.target(), element.node) : element.target();
     simhost::Transparency transparency = transparency_of(element.style);
     Style piece_style = element.style;
