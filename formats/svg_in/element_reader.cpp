@@ -224,6 +224,11 @@ bool ElementReader::read_text(const Element& element)
     // A text's writing mode is its own: what its tspans say is not read.
     if (element.style.vertical_writing)
         warn(element.node, "its vertical writing-mode is not read: the text is set horizontally");
+    // A text object paints each glyph's fill, then its stroke.
+    const std::string& order = element.style.paint_order;
+    if (order.find('s') < order.find('f') && element.style.stroke.kind != PaintValue::Kind::None &&
+        element.style.stroke_width > 0 && element.style.fill.kind != PaintValue::Kind::None)
+        warn(element.node, "its paint-order is not applied to text: the stroke prints over the fill");
     for (const PaintValue* paint : {&element.style.fill, &element.style.stroke})
         if (paints_.is_blend(*paint))
             warn(element.node, "text painted with the gradient #" + paint->id + " prints in its first stop's color");
