@@ -105,31 +105,16 @@ public:
         cairo_transform(cr_, &matrix);
         // Text space has v upward and glyphs are drawn y down: flip them.
         cairo_scale(cr_, 1, -1);
-        std::vector<cairo_glyph_t> glyphs;
+        // The glyphs filled as outlines, where the text places them: cairo
+        // shows glyphs on a picture at whole pixels, a shift of small text
+        // the plate does not have.
         for (const PlateGlyphRun& run : plate_glyphs(text)) {
             // Unpainted characters draw nothing; the next run stands after them.
             if (!set_color(run.run->paint.fill)) continue;
-            cairo_set_font_size(cr_, run.run->size);
-            for (std::size_t i = 0; i < run.glyphs.size();) {
-                const PlateGlyph& first = run.glyphs[i];
-                cairo_set_font_face(cr_, cairo_face(*first.face));
-                if (first.rotate != 0) {
-                    // A turned glyph is drawn alone about its origin.
-                    cairo_save(cr_);
-                    cairo_translate(cr_, first.x, -first.y);
-                    cairo_rotate(cr_, -first.rotate * 3.14159265358979323846 / 180);
-                    cairo_glyph_t one{first.glyph, 0, 0};
-                    cairo_show_glyphs(cr_, &one, 1);
-                    cairo_restore(cr_);
-                    ++i;
-                    continue;
-                }
-                // One call for each stretch of glyphs in the same face.
-                glyphs.clear();
-                for (; i < run.glyphs.size() && run.glyphs[i].face == first.face && run.glyphs[i].rotate == 0; ++i)
-                    glyphs.push_back({run.glyphs[i].glyph, run.glyphs[i].x, -run.glyphs[i].y});
-                cairo_show_glyphs(cr_, glyphs.data(), static_cast<int>(glyphs.size()));
-            }
+            cairo_new_path(cr_);
+            add_glyph_paths(cr_, run);
+            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+            cairo_fill(cr_);
         }
         cairo_restore(cr_);
         if (text.opacity < 1) show_group(text.opacity);

@@ -19,8 +19,18 @@ cairo_font_face_t* cairo_face(const simhost::fonts::FontFace& face)
     return made;
 }
 
+void use_plate_glyphs(cairo_t* cr)
+{
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+}
+
 void add_glyph_paths(cairo_t* cr, const PlateGlyphRun& run)
 {
+    use_plate_glyphs(cr);
     cairo_set_font_size(cr, run.run->size);
     std::vector<cairo_glyph_t> glyphs;
     for (std::size_t i = 0; i < run.glyphs.size();) {

@@ -13,6 +13,11 @@ namespace formats {
 
 cairo_font_face_t* cairo_face(const simhost::fonts::FontFace& face);
 
+// Draws glyphs on cr as the plate prints them: the font's own outlines at
+// the places the text gives, not hinted to the pixel grid (which thickens
+// and moves small text) nor advanced by whole pixels.
+void use_plate_glyphs(cairo_t* cr);
+
 // Adds the run's glyphs to cr's path, in text space drawn y down (cr's
 // y flipped from the text's), each turned glyph about its origin.
 void add_glyph_paths(cairo_t* cr, const PlateGlyphRun& run);

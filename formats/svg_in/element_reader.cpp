@@ -221,6 +221,14 @@ bool ElementReader::read_use(const Element& element)
 bool ElementReader::read_text(const Element& element)
 {
     warn_unprinted_paint(element.node, element.style, index_);
+    // A text's writing mode is its own: what its tspans say is not read.
+    if (element.style.vertical_writing)
+        warn(element.node, "its vertical writing-mode is not read: the text is set horizontally");
+    // A text object paints each glyph's fill, then its stroke.
+    const std::string& order = element.style.paint_order;
+    if (order.find('s') < order.find('f') && element.style.stroke.kind != PaintValue::Kind::None &&
+        element.style.stroke_width > 0 && element.style.fill.kind != PaintValue::Kind::None)
+        warn(element.node, "its paint-order is not applied to text: the stroke prints over the fill");
     for (const PaintValue* paint : {&element.style.fill, &element.style.stroke})
         if (paints_.is_blend(*paint))
             warn(element.node, "text painted with the gradient #" + paint->id + " prints in its first stop's color");
@@ -328,16 +336,58 @@ bool ElementReader::read_shape(const Element& element)
         stroked = stroke_area(element.node, element.style, element.ctm, outlines);
         if (stroked) style.stroke_paint = false;
     }
+    const bool outline_stroke = stroked.has_value();
     // A shape with markers is a group: the shape, then its markers.
     const bool marked = has_markers(element.node, element.style);
     const std::vector<MarkerVertex> vertices = marked ? marker_vertices(outlines) : std::vector<MarkerVertex>{};
-    simhost::Art& target = marked ? art_.make(kHostGroupArt, element.target(), element.node) : element.target();
-    if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, target, element.node)) {
-        art_.name(*art, element.node, element.style);
-        art->transparency = transparency_of(element.style);
+    // paint-order: the host paints a path's fill, then its stroke.  A stroke
+    // painted first, or markers between the two, make the stroke an object
+    // of its own in the order's place.
+    const std::string& order = element.style.paint_order;
+    const auto place = [&order](char layer) { return order.find(layer); };
+    const bool split = style.fill_paint && style.stroke_paint &&
+                       (place('s') < place('f') || (marked && place('f') < place('m') && place('m') < place('s')));
+    HostPathStyle fill_style = style, stroke_style = style;
+    if (split) {
+        fill_style.stroke_paint = false;
+        stroke_style.fill_paint = false;
     }
-    if (stroked) add_stroke_outline(element.node, element.style, target, std::move(*stroked), style.stroke.color);
-    if (marked) draw_markers({element.node, element.style, element.ctm, element.use_depth}, vertices, target);
+    // Painted as several objects (its fill and its stroke apart, or with
+    // markers), the element is a group that composes them as one at the
+    // element's opacity.  A stroke drawn as its outline stays beside its
+    // opaque shape.
+    const bool pieces = split || (outline_stroke && style.fill_paint && element.style.opacity < 1);
+    simhost::Art& target = marked || pieces ? art_.make(kHostGroupArt, element.target(), element.node) : element.target();
+    simhost::Transparency transparency = transparency_of(element.style);
+    Style piece_style = element.style;
+    if (marked || pieces) {
+        target.transparency.opacity = transparency.opacity;
+        transparency.opacity = 1;
+        piece_style.opacity = 1;
+    }
+    // The shape stands where what it paints stands: a shape that paints
+    // only its stroke, in the stroke's place.
+    const char shape_place = !split && !style.fill_paint && style.stroke_paint ? 's' : 'f';
+    for (char layer : order) {
+        if (layer == shape_place) {
+            // The outlines go to the fill unless a stroke of their own follows.
+            const bool stroke_follows = split && place('s') > place('f');
+            if (simhost::Art* art = art_.make_outlines(stroke_follows ? outlines : std::move(outlines), element.ctm,
+                                                       fill_style, target, element.node)) {
+                art_.name(*art, element.node, element.style);
+                art->transparency = transparency;
+            }
+        }
+        if (layer == 's') {
+            if (stroked)
+                add_stroke_outline(element.node, piece_style, target, std::move(*stroked), style.stroke.color);
+            else if (split)
+                add_stroke_path(element.node, element.style, element.ctm, target, outlines, stroke_style,
+                                transparency);
+        } else if (layer == 'm' && marked) {
+            draw_markers({element.node, element.style, element.ctm, element.use_depth}, vertices, target);
+        }
+    }
     return true;
 }
 

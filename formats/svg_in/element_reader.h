@@ -77,6 +77,10 @@ private:
                                                     const std::vector<Outline>& outlines);
     void add_stroke_outline(xmlNode* node, const Style& style, simhost::Art& target, std::vector<Outline> area,
                             const HostColor& color);
+    // The stroke alone, as a path of its own that bears the element's name.
+    void add_stroke_path(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target,
+                         const std::vector<Outline>& outlines, const HostPathStyle& stroke,
+                         const simhost::Transparency& transparency);
 
     // The mask of node on top of group, which holds what node drew
     // (element_mask.cpp).

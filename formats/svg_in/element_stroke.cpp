@@ -1,8 +1,9 @@
-// A shape's stroke drawn as its outline (formats/svg_in/stroke_outline.h):
-// a filled object on top of the shape, painted with the stroke's color,
-// shown, hidden and locked with its element.  It bears the element's name
-// for whoever reads the document, but the element (the die, say) is still
-// found as the shape itself.
+// A shape's stroke as an object of its own: drawn as its outline
+// (formats/svg_in/stroke_outline.h), a filled object painted with the
+// stroke's color, or, where paint-order parts it from the fill, a path that
+// paints the stroke alone.  Either is shown, hidden and locked with its
+// element and bears the element's name for whoever reads the document, but
+// the element (the die, say) is still found as the shape itself.
 #include "formats/svg_in/element_reader.h"
 
 #include <utility>
@@ -50,6 +51,18 @@ void ElementReader::add_stroke_outline(xmlNode* node, const Style& style, simhos
     if (flag_attribute(node, "insensitive", kSodipodiNs)) art->attributes |= kHostArtLocked;
     clips_.note_stroke_outline(*art);
     art_.note_stroke_outline(*art);
+}
+
+void ElementReader::add_stroke_path(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& target,
+                                    const std::vector<Outline>& outlines, const HostPathStyle& stroke,
+                                    const simhost::Transparency& transparency)
+{
+    simhost::Art* art = art_.make_outlines(outlines, ctm, stroke, target, node);
+    if (!art) return;
+    art->transparency = transparency;
+    art->name = attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or(""));
+    if (style.display_none || !style.visible) art->attributes |= kHostArtHidden;
+    if (flag_attribute(node, "insensitive", kSodipodiNs)) art->attributes |= kHostArtLocked;
 }
 
 } // namespace formats::svg

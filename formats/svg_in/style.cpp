@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 
 #include "formats/svg_in/css_transform.h"
@@ -56,6 +57,28 @@ std::optional<double> parse_alpha(std::string_view text)
     }
     if (!in.at_end()) return std::nullopt;
     return std::clamp(v, 0.0, 1.0);
+}
+
+// normal, or up to three of fill, stroke and markers, each once; those not
+// named follow in their normal order.  Nothing for a value CSS ignores.
+std::optional<std::string> parse_paint_order(std::string_view value)
+{
+    if (value == "normal") return "fsm";
+    std::string order;
+    std::size_t at = 0;
+    while (at < value.size()) {
+        const std::size_t end = std::min(value.find_first_of(" \t\r\n", at), value.size());
+        const std::string_view word = value.substr(at, end - at);
+        at = value.find_first_not_of(" \t\r\n", end);
+        if (at == std::string_view::npos) at = value.size();
+        const char layer = word == "fill" ? 'f' : word == "stroke" ? 's' : word == "markers" ? 'm' : 0;
+        if (!layer || order.find(layer) != std::string::npos) return std::nullopt;
+        order += layer;
+    }
+    if (order.empty()) return std::nullopt;
+    for (char layer : std::string("fsm"))
+        if (order.find(layer) == std::string::npos) order += layer;
+    return order;
 }
 
 } // namespace
@@ -163,6 +186,15 @@ void Style::set(std::string_view name, std::string_view raw)
         // auto shows what overflows too, as SVG 1.1 reads it.
         if (value == "visible" || value == "auto") overflow_visible = true;
         else if (value == "hidden" || value == "scroll" || value == "clip") overflow_visible = false;
+    } else if (name == "paint-order") {
+        if (auto order = parse_paint_order(value)) paint_order = *order;
+    } else if (name == "writing-mode") {
+        static constexpr std::string_view vertical[] = {"tb", "tb-rl", "tb-lr", "vertical-rl", "vertical-lr",
+                                                        "sideways-rl", "sideways-lr"};
+        static constexpr std::string_view horizontal[] = {"lr", "lr-tb", "rl", "rl-tb", "horizontal-tb"};
+        if (std::find(std::begin(vertical), std::end(vertical), value) != std::end(vertical)) vertical_writing = true;
+        else if (std::find(std::begin(horizontal), std::end(horizontal), value) != std::end(horizontal))
+            vertical_writing = false;
     } else if (name == "transform-origin") {
         if (auto origin = parse_transform_origin(value, font_size, basis)) transform_origin = *origin;
     } else if (name == "transform") {
@@ -187,7 +219,8 @@ bool is_presentation_attribute(std::string_view name)
         "text-anchor", "font-family", "font-weight", "font-style", "font-stretch", "font", "letter-spacing",
         "word-spacing", "baseline-shift", "dominant-baseline", "alignment-baseline", "clip-path", "mask", "mask-type",
         "filter", "stop-color", "solid-color", "overflow", "marker-start", "marker-mid", "marker-end",
-        "transform-origin", "opacity", "fill-opacity", "stroke-opacity", "stop-opacity"};
+        "transform-origin", "opacity", "fill-opacity", "stroke-opacity", "stop-opacity", "paint-order",
+        "writing-mode"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 

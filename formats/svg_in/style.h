@@ -46,6 +46,10 @@ struct Style {
     // baseline (text_properties.h).
     enum class Baseline { alphabetic, middle, hanging, mathematical, top, bottom };
     Baseline dominant_baseline = Baseline::alphabetic;
+    // paint-order: the order the fill (f), the stroke (s) and the markers
+    // (m) are painted in, first to last.
+    std::string paint_order = "fsm";
+    bool vertical_writing = false;                           // writing-mode: a vertical one
 
     // Not inherited.
     bool display_none = false;

@@ -11,7 +11,7 @@ bool Style::is_inherited(std::string_view name)
     static constexpr std::string_view names[] = {
         "fill", "stroke", "color", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
         "stroke-linejoin", "stroke-miterlimit", "fill-rule", "clip-rule", "visibility", "font-size", "text-anchor",
-        "marker-start", "marker-mid", "marker-end", "marker"};
+        "marker-start", "marker-mid", "marker-end", "marker", "paint-order", "writing-mode"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
@@ -38,6 +38,8 @@ void Style::take(std::string_view name, const Style& from)
     else if (name == "overflow") overflow_visible = from.overflow_visible;
     else if (name == "transform") transform = from.transform;
     else if (name == "transform-origin") transform_origin = from.transform_origin;
+    else if (name == "paint-order") paint_order = from.paint_order;
+    else if (name == "writing-mode") vertical_writing = from.vertical_writing;
     else if (name == "marker-start") marker_start = from.marker_start;
     else if (name == "marker-mid") marker_mid = from.marker_mid;
     else if (name == "marker-end") marker_end = from.marker_end;

@@ -34,19 +34,17 @@ std::optional<std::array<double, 4>> view_box(xmlNode* node)
     return v;
 }
 
-// One of the root's width and height in px; from_view_box is the view
-// box's, 0 when there is none.
-double root_size(xmlNode* root, const char* name, double from_view_box)
+// One of the root's width and height in px; nothing when it is missing or
+// a percentage.  A file read on its own has nothing round it to take a
+// percentage of: such a size is auto, as a missing one is, and comes from
+// the view box (root_viewport).
+std::optional<double> root_size(xmlNode* root, const char* name)
 {
     auto text = attribute(root, name);
-    if (!text || trim(*text).empty()) {
-        if (from_view_box > 0) return from_view_box;
-        // The page (and a --die page) would be a size the file never gave.
-        fail(root, std::string("the file gives no size: no ") + name + " and no viewBox");
-    }
+    if (!text || trim(*text).empty()) return std::nullopt;
     auto length = parse_length(*text);
     if (!length) fail(root, std::string("the ") + name + " \"" + *text + "\" is not a length");
-    if (length->unit == Unit::Percent) return from_view_box > 0 ? from_view_box * length->value / 100 : 0.0;
+    if (length->unit == Unit::Percent) return std::nullopt;
     return to_px(*length, 16);
 }
 
@@ -76,8 +74,23 @@ RootViewport root_viewport(xmlNode* root)
         vb_h = (*box)[3];
     }
     RootViewport out;
-    out.width_px = root_size(root, "width", vb_w);
-    out.height_px = root_size(root, "height", vb_h);
+    const auto width = root_size(root, "width"), height = root_size(root, "height");
+    // An auto size keeps the view box's proportions beside the other size,
+    // else is the view box's own.
+    if (vb_w > 0 && vb_h > 0) {
+        out.width_px = width ? *width : height ? *height * vb_w / vb_h : vb_w;
+        out.height_px = height ? *height : width ? *width * vb_h / vb_w : vb_h;
+    } else if (!width || !height) {
+        // The page (and a --die page) would be a size the file never gave.
+        const char* name = width ? "height" : "width";
+        const auto text = attribute(root, name);
+        if (text && !trim(*text).empty())
+            fail(root, std::string("the ") + name + " \"" + *text + "\" is a percentage of nothing: no viewBox");
+        fail(root, std::string("the file gives no size: no ") + name + " and no viewBox");
+    } else {
+        out.width_px = *width;
+        out.height_px = *height;
+    }
     if (!(out.width_px > 0) || !(out.height_px > 0) || !std::isfinite(out.width_px) || !std::isfinite(out.height_px))
         fail(root, "the drawing has no size");
     out.user = {vb_w > 0 ? vb_w : out.width_px, vb_h > 0 ? vb_h : out.height_px};

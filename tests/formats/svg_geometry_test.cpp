@@ -56,6 +56,32 @@ TEST(SvgRootTest, ViewBoxOffsetAndAspectRatio)
     expect_rect(bounds(top(none)), 0, 75, 75, 0);
 }
 
+
+// A root size that is missing or a percentage (of nothing, in a file read on
+// its own) is auto: the view box's proportions beside the other size, else
+// the view box's own size, as rsvg-convert sizes the file.
+TEST(SvgRootTest, AutoSizesKeepTheViewBoxProportions)
+{
+    const struct {
+        const char* root;
+        float width_pt, height_pt;
+    } cases[] = {
+        {"width=\"100%\" height=\"200\" viewBox=\"0 0 50 100\"", 75, 150},
+        {"width=\"50%\" height=\"200\" viewBox=\"0 0 50 100\"", 75, 150},
+        {"height=\"200\" viewBox=\"0 0 50 100\"", 75, 150},
+        {"width=\"300\" height=\"50%\" viewBox=\"0 0 50 100\"", 225, 450},
+        {"width=\"50%\" height=\"50%\" viewBox=\"0 0 50 100\"", 37.5f, 75},
+        {"width=\"300\" height=\"\" viewBox=\"0 0 50 100\"", 225, 450},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        auto file = read("<rect width=\"50\" height=\"100\"/>", c.root);
+        expect_rect(file.document->page, 0, c.height_pt, c.width_pt, 0);
+        // The view box fills the page: the rect is the page.
+        expect_rect(bounds(top(file)), 0, c.height_pt, c.width_pt, 0);
+    }
+    EXPECT_THROW(read("<rect width=\"1\" height=\"1\"/>", "width=\"100%\" height=\"20\""), formats::FormatError);
+}
 struct PathCase {
     const char* name;
     const char* d;

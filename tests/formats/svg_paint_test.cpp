@@ -88,6 +88,31 @@ TEST(SvgOpacity, AFillOpacityIsInheritedAnOpacityIsNot)
     EXPECT_FLOAT_EQ(group.first_child->transparency.opacity, 1.0f);
 }
 
+// An element drawn as several objects (its stroke as an outline apart from
+// the fill, the stroke before the fill, markers) is a group that holds the
+// element's opacity, so it composes as one; its pieces are opaque.
+TEST(SvgOpacity, AnElementInPiecesComposesAsOne)
+{
+    const char* bodies[] = {
+        R"svg(<rect width="10" height="10" fill="red" stroke="blue" stroke-width="4" opacity="0.5"
+            transform="skewX(20)"/>)svg",
+        R"svg(<rect width="10" height="10" fill="red" stroke="blue" stroke-width="4" opacity="0.5"
+            paint-order="stroke"/>)svg",
+        R"svg(<defs><marker id="m"><circle r="2"/></marker></defs>
+            <path d="M0 0 L10 0 L20 0" stroke="blue" opacity="0.5" marker-mid="url(#m)"/>)svg",
+    };
+    for (const char* body : bodies) {
+        auto file = formats_test::read(body);
+        const simhost::Art& group = formats_test::top(file);
+        ASSERT_EQ(group.type, kHostGroupArt) << body;
+        EXPECT_FLOAT_EQ(group.transparency.opacity, 0.5f) << body;
+        int pieces = 0;
+        for (const simhost::Art* piece = group.first_child; piece; piece = piece->next, ++pieces)
+            EXPECT_FLOAT_EQ(piece->transparency.opacity, 1.0f) << body;
+        EXPECT_GE(pieces, 2) << body;
+    }
+}
+
 // The page point of a point of the label (100 x 100 px, 75 pt, v upward).
 HostPoint page(double x, double y) { return {static_cast<HostReal>(x * 0.75), static_cast<HostReal>(75 - y * 0.75)}; }
 

@@ -103,7 +103,48 @@ INSTANTIATE_TEST_SUITE_P(
                    "<switch><rect requiredExtensions=\"http://example.org/none\" width=\"200\" height=\"100\" "
                    "fill=\"#ff0000\"/><g><rect x=\"10\" y=\"10\" width=\"1in\" height=\"20mm\" fill=\"#0000ff\"/>"
                    "<rect x=\"100\" y=\"10\" width=\"50%\" height=\"4pc\" fill=\"#00aa00\" rx=\"auto\" ry=\"10\"/>"
-                   "</g></switch>"}));
+                   "</g></switch>"},
+        // The stroke under the fill shows its outer half; at an opacity the
+        // element composes as one, the stroke not showing through the fill.
+        RenderCase{"paint_order",
+                   "<rect x=\"15\" y=\"15\" width=\"50\" height=\"50\" fill=\"#ffdd00\" stroke=\"#0000ff\" "
+                   "stroke-width=\"16\" paint-order=\"stroke\"/>"
+                   "<rect x=\"85\" y=\"15\" width=\"50\" height=\"50\" style=\"fill:#ffdd00;stroke:#0000ff;"
+                   "stroke-width:16;paint-order:stroke markers fill;opacity:0.5\"/>"
+                   "<g style=\"paint-order:normal\"><rect x=\"150\" y=\"15\" width=\"30\" height=\"30\" "
+                   "fill=\"#ffdd00\" stroke=\"#0000ff\" stroke-width=\"8\"/></g>"
+                   // Markers between the fill and the stroke: under the stroke.
+                   "<defs><marker id=\"dot\" markerWidth=\"16\" markerHeight=\"16\" refX=\"8\" refY=\"8\" "
+                   "markerUnits=\"userSpaceOnUse\"><circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#ff0000\"/>"
+                   "</marker></defs><path d=\"M10 85 L60 85 L110 85 L160 85 L160 95 Z\" fill=\"#00cc00\" "
+                   "stroke=\"#0000ff\" stroke-width=\"6\" marker-mid=\"url(#dot)\" "
+                   "style=\"paint-order:fill markers stroke\"/>"},
+        // An element drawn as several objects composes as one at its
+        // opacity: a stroke drawn as its outline over the fill, markers.
+        RenderCase{"opacity_of_an_element_in_pieces",
+                   "<rect x=\"20\" y=\"20\" width=\"50\" height=\"50\" fill=\"#ffdd00\" stroke=\"#0000ff\" "
+                   "stroke-width=\"14\" opacity=\"0.5\" transform=\"matrix(1 0 0.4 1 -10 0)\"/>"
+                   "<defs><marker id=\"dot\" markerWidth=\"16\" markerHeight=\"16\" refX=\"8\" refY=\"8\" "
+                   "markerUnits=\"userSpaceOnUse\"><circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#ff0000\"/>"
+                   "</marker></defs><path d=\"M100 50 L140 50 L180 50\" fill=\"none\" stroke=\"#0000ff\" "
+                   "stroke-width=\"8\" marker-mid=\"url(#dot)\" opacity=\"0.5\"/>"},
+        // A shape that paints only its stroke stands in the stroke's place:
+        // over it the markers, under them the markers of the normal order.
+        RenderCase{"paint_order_of_a_stroke_alone",
+                   "<defs><marker id=\"dot\" markerWidth=\"16\" markerHeight=\"16\" refX=\"8\" refY=\"8\" "
+                   "markerUnits=\"userSpaceOnUse\"><circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#ff0000\"/>"
+                   "</marker></defs><path d=\"M10 30 L60 30 L110 30 L160 30 L190 30\" fill=\"none\" "
+                   "stroke=\"#0000ff\" stroke-width=\"8\" marker-mid=\"url(#dot)\" "
+                   "style=\"paint-order:stroke markers fill\"/>"
+                   "<path d=\"M10 70 L60 70 L110 70 L160 70 L190 70\" fill=\"none\" stroke=\"#0000ff\" "
+                   "stroke-width=\"8\" marker-mid=\"url(#dot)\" style=\"paint-order:markers\"/>"},
+        // Small text at places between pixels, as the plate has it: neither
+        // moved to whole pixels nor hinted.
+        RenderCase{"small_text_between_pixels",
+                   "<text x=\"10.3\" y=\"30.4\" style=\"font-size:9px;font-family:DejaVu Sans\">Hamburgefonstiv "
+                   "EEE 0123</text><text x=\"10.6\" y=\"55.7\" style=\"font-size:11px;font-family:DejaVu Sans\">"
+                   "Example Use HHH lll</text><text x=\"20.45\" y=\"80.25\" style=\"font-size:7px;"
+                   "font-family:DejaVu Sans\">small print, set exactly 4567</text>"}));
 
 } // namespace
 

@@ -75,6 +75,18 @@ TEST(UnprintedElementsTest, WhatWouldPrintIsWarnedAboutWhatPrintsNothingIsNot)
         {R"svg(<style>rect { fill: red }</style><rect width="1" height="1"/>)svg", {}},
         // Definitions print only where they are used.
         {R"svg(<defs><blink>Sale</blink><foreignObject><p>x</p></foreignObject></defs>)svg", {}},
+        // Vertical text is set horizontally.  The text's own writing mode
+        // counts (inherited from a group too), not its tspans'.
+        {R"svg(<text id="t" style="writing-mode:tb-rl" y="20"><tspan style="writing-mode:lr-tb">Jam</tspan></text>)svg",
+         {"<text id=\"t\">: its vertical writing-mode is not read: the text is set horizontally"}},
+        {R"svg(<g writing-mode="vertical-rl"><text y="20">Jam</text></g>)svg",
+         {"<text>: its vertical writing-mode is not read: the text is set horizontally"}},
+        {R"svg(<text y="20" style="writing-mode:horizontal-tb"><tspan style="writing-mode:tb">Jam</tspan></text>)svg", {}},
+        // A text's stroke prints over its fill whatever paint-order says.
+        {R"svg(<text id="t" y="20" stroke="blue" stroke-width="2" paint-order="stroke">Jam</text>)svg",
+         {"<text id=\"t\">: its paint-order is not applied to text: the stroke prints over the fill"}},
+        {R"svg(<text y="20" stroke="blue" paint-order="fill stroke">Jam</text>)svg", {}},
+        {R"svg(<text y="20" paint-order="stroke">Jam</text>)svg", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(warnings_of(c.body), c.warnings) << c.body;
 }
