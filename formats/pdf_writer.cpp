@@ -318,7 +318,11 @@ public:
         forms_.pop_back();
         state_ = saved_.back();
         saved_.pop_back();
-        const HostRect& b = copies.set.bounds;
+        // Clear of the art: a renderer clips to the box, and a clip's edge
+        // softens the pixels it crosses.
+        const HostReal room = 2;
+        const HostRect b{copies.set.bounds.left - room, copies.set.bounds.top + room, copies.set.bounds.right + room,
+                         copies.set.bounds.bottom - room};
         const int object = file_.reserve();
         file_.write_stream(object,
                            "/Type /XObject /Subtype /Form /BBox [" + number(b.left) + " " + number(b.bottom) + " " +
