@@ -262,16 +262,16 @@ TEST(CopyReferencesEditedTest, AnEditedCopyIsWrittenOut)
     simhost::Art& edited = *label.document->layers().front()->root->first_child->next->next;
     ASSERT_EQ(edited.type, kHostPathArt);
     HostPathStyle style = edited.style;
-    style.fill_paint = true;
-    style.fill.color.kind = kHostFourColor;
-    style.fill.color.c.four = {0, 0, 0, 0.5f};
+    ASSERT_TRUE(style.stroke_paint);
+    style.stroke.color.kind = kHostFourColor;
+    style.stroke.color.c.four = {0, 0, 0, 0.5f};
     edited.style = style;
     const Written w = write_both(*label.document, folder);
 
     // The die's run is broken; the rest of the label is still shared.
     EXPECT_EQ(pdf_references(w.shared_pdf).references, 3);
     const auto qdf = formats_test::slurp(folder / "shared.qdf");
-    EXPECT_EQ(count(qdf, std::regex(R"(\n0 0 0 0\.5 k\n)")), 1);
+    EXPECT_EQ(count(qdf, std::regex(R"(\n0 0 0 0\.5 K\n)")), 1);
     const Difference printed = difference(pdftoppm(w.shared_pdf), pdftoppm(w.expanded_pdf));
     EXPECT_EQ(printed.pixels, 0) << "most " << printed.most;
 }
