@@ -89,18 +89,37 @@ bool same_style(const HostPathStyle& a, const HostPathStyle& b, Offset& t)
     return same_color(a.fill.color, b.fill.color, t) && same_color(a.stroke.color, b.stroke.color, t);
 }
 
+// The matrix from an object's segments back to their base: a run compares
+// one object with each of its copies in turn, so the last one's is kept
+// (for one search: the document may change between them).
+struct BackToBase {
+    const Art* art = nullptr;
+    bool invertible = false;
+    double inv[6] = {};
+};
+thread_local BackToBase back_to_base;
+
 // b's segments are a's moved by a translation: both are the same base
 // segments under matrices whose difference is one.
 bool same_segments(const Art& a, const Art& b, Offset& t)
 {
     if (a.segments.base() != b.segments.base() || a.segments.size() != b.segments.size()) return false;
-    double ma[6], mb[6];
-    if (!a.segments.since_base(ma) || !b.segments.since_base(mb)) return false;
-    const double det = ma[0] * ma[3] - ma[1] * ma[2];
-    if (!(std::fabs(det) > 1e-12)) return false;
-    // a's segments back to the base, then on to b's.
-    const double inv[6] = {ma[3] / det, -ma[1] / det, -ma[2] / det, ma[0] / det,
-                           (ma[2] * ma[5] - ma[3] * ma[4]) / det, (ma[1] * ma[4] - ma[0] * ma[5]) / det};
+    BackToBase& back = back_to_base;
+    if (back.art != &a) {
+        double ma[6];
+        const double det = a.segments.since_base(ma) ? ma[0] * ma[3] - ma[1] * ma[2] : 0;
+        back.art = &a;
+        back.invertible = std::fabs(det) > 1e-12;
+        if (back.invertible) {
+            const double inv[6] = {ma[3] / det, -ma[1] / det, -ma[2] / det, ma[0] / det,
+                                   (ma[2] * ma[5] - ma[3] * ma[4]) / det, (ma[1] * ma[4] - ma[0] * ma[5]) / det};
+            std::copy_n(inv, 6, back.inv);
+        }
+    }
+    double mb[6];
+    if (!back.invertible || !b.segments.since_base(mb)) return false;
+    const double* inv = back.inv;
+    // Then on to b's.
     const double r[6] = {inv[0] * mb[0] + inv[1] * mb[2],
                          inv[0] * mb[1] + inv[1] * mb[3],
                          inv[2] * mb[0] + inv[3] * mb[2],
@@ -294,6 +313,7 @@ bool copies_overlap(const HostRect& box, const std::vector<HostPoint>& offsets)
 
 std::vector<CopySet> find_copy_sets(const Art& container)
 {
+    back_to_base = {};
     std::vector<const Art*> objects;
     for (const Art* child = container.first_child; child; child = child->next) objects.push_back(child);
 
