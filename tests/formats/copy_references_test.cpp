@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -14,7 +15,10 @@
 #include "formats/svg_writer.h"
 #include "plate_checks.h"
 #include "raster_files.h"
+#include "host/art_suites.h"
+#include "simhost/document/matrix.h"
 #include "simhost/document/selection.h"
+#include "simhost/document/transform.h"
 #include "svg_fixture.h"
 
 namespace {
@@ -44,9 +48,28 @@ std::string label_body()
 )svg";
 }
 
+// The distortion as the plug-in makes it: each object but a group scaled in
+// v about its own centre, then moved, its stroke by the square root.
+void distort(simhost::Document& doc, HostReal factor)
+{
+    std::vector<simhost::Art*> objects;
+    doc.for_each([&](simhost::Art& art) {
+        if (art.type != kHostGroupArt) objects.push_back(&art);
+    });
+    for (simhost::Art* art : objects) {
+        const HostRect r = formats_test::bounds(*art, kHostVisibleBounds);
+        const HostReal c = r.bottom + (r.top - r.bottom) / 2;
+        const HostMatrix scale = simhost::then(simhost::then(simhost::translation(0, -c), {1, 0, 0, factor, 0, 0}),
+                                               simhost::translation(0, c));
+        const int32_t flags = kHostTransformObjects | kHostTransformFillGradients | kHostTransformLineWidths;
+        simhost::transform_in_place(*art, scale, std::sqrt(factor), flags);
+        simhost::transform_in_place(*art, simhost::translation(0, (factor - 1) * (r.top - c)), 1, flags);
+    }
+}
+
 // The label stepped across and around as the plug-in steps it: each copy
 // moved from the one before, the host leaving the copies selected.
-formats::LabelFile stepped(int across, int around, double gap)
+formats::LabelFile stepped(int across, int around, double gap, HostReal distortion = 1)
 {
     formats::LabelFile label = formats_test::read(label_body());
     simhost::Document& doc = *label.document;
@@ -63,6 +86,7 @@ formats::LabelFile stepped(int across, int around, double gap)
             last_x = x;
             last_y = y;
         }
+    if (distortion != 1) distort(doc, distortion);
     return label;
 }
 
@@ -206,11 +230,13 @@ struct Grid {
     int across, around;
     double gap;        // pt between copies; below zero they overlap
     int forms, references; // expected of the shared writing
+    HostReal distortion = 1;
 };
 
 const Grid kGrids[] = {
     {"3 x 2 with gaps: one form, a reference for each copy", 3, 2, 9, 1, 6},
     {"a row", 4, 1, 6, 1, 4},
+    {"3 x 2 distorted to 97 %", 3, 2, 9, 1, 6, 0.97f},
     {"copies overlapping: written out", 3, 2, -6, 0, 0},
     {"butt-cut, strokes meeting: written out", 2, 2, 0, 0, 0},
 };
@@ -221,7 +247,7 @@ TEST_P(CopyReferencesTest, ReferencesTheLabelAndPrintsAsWrittenOut)
 {
     const Grid& grid = GetParam();
     const auto folder = formats_test::scratch_folder("copy-references-" + std::to_string(&grid - kGrids));
-    formats::LabelFile label = stepped(grid.across, grid.around, grid.gap);
+    formats::LabelFile label = stepped(grid.across, grid.around, grid.gap, grid.distortion);
     const Written w = write_both(*label.document, folder);
 
     const PdfReferences pdf = pdf_references(w.shared_pdf);
