@@ -223,6 +223,54 @@ void unite(std::optional<HostRect>& all, const HostRect& r)
     all->top = std::max(all->top, r.top);
 }
 
+// How far past its visible bounds (the outline grown by half the stroke)
+// a path's stroke reaches: the tips of its mitred joins, and the corners of
+// square caps.
+double stroke_overreach(const Art& path)
+{
+    const HostStrokeStyle& s = path.style.stroke;
+    const double half = s.width / 2;
+    if (!path.style.stroke_paint || !(half > 0)) return 0;
+    std::vector<HostPathSegment> scratch;
+    const std::vector<HostPathSegment>& seg = path.segments.view(scratch);
+    const std::size_t n = seg.size();
+    double reach = 0;
+    if (!path.closed && s.cap == 2) reach = half * (std::sqrt(2.0) - 1);
+    if (s.join != 0 || n < 2) return reach;
+    auto unit = [](double h, double v, double& uh, double& uv) {
+        const double l = std::hypot(h, v);
+        if (!(l > 1e-9)) return false;
+        uh = h / l;
+        uv = v / l;
+        return true;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!path.closed && (i == 0 || i + 1 == n)) continue;
+        const HostPathSegment& prev = seg[(i + n - 1) % n];
+        const HostPathSegment& here = seg[i];
+        const HostPathSegment& next = seg[(i + 1) % n];
+        // The directions the curve arrives and leaves in.
+        const HostPoint from = (here.in.h != here.p.h || here.in.v != here.p.v) ? here.in
+                               : (prev.out.h != here.p.h || prev.out.v != here.p.v) ? prev.out
+                                                                                     : prev.p;
+        const HostPoint to = (here.out.h != here.p.h || here.out.v != here.p.v) ? here.out
+                             : (next.in.h != here.p.h || next.in.v != here.p.v) ? next.in
+                                                                                 : next.p;
+        double ih, iv, oh, ov;
+        if (!unit(here.p.h - from.h, here.p.v - from.v, ih, iv) || !unit(to.h - here.p.h, to.v - here.p.v, oh, ov))
+            continue;
+        // The miter's length over half the width: 1 / sin(θ/2), θ the angle
+        // between the two sides.
+        const double cos_theta = std::clamp(-(ih * oh + iv * ov), -1.0, 1.0);
+        const double sin_half = std::sqrt((1 - cos_theta) / 2);
+        if (!(sin_half > 1e-9)) continue;
+        const double ratio = 1 / sin_half;
+        if (ratio > s.miter_limit) continue; // bevelled: within half the width
+        reach = std::max(reach, half * (ratio - 1));
+    }
+    return reach;
+}
+
 // Round everything the object can mark: each path's visible bounds grown
 // to the longest miter or square cap its stroke makes, text by half its
 // size for glyphs that reach past the line's box.  False when some part
@@ -244,10 +292,7 @@ bool add_reach(const Art& art, std::optional<HostRect>& all)
     } catch (...) {
         return false;
     }
-    if (art.type == kHostPathArt && art.style.stroke_paint) {
-        const HostStrokeStyle& s = art.style.stroke;
-        margin += s.width * std::max<double>({1.5, s.join == 0 ? s.miter_limit : 1.0}) / 2;
-    }
+    if (art.type == kHostPathArt) margin += stroke_overreach(art);
     if (art.type == kHostTextArt && art.text)
         for (const auto& run : art.text->runs) margin = std::max<double>(margin, run.font_size / 2);
     unite(all, grown(r, margin));

@@ -28,7 +28,7 @@ using formats_test::run;
 // 100 x 100 px (75 pt): a die, a gradient under a mitred stroke, a clipping
 // group, a masked shape, a shape whose fill and stroke show through an
 // opacity (a transparency group), text and an image.
-std::string label_body()
+std::string label_body(const std::string& extra = "")
 {
     return R"svg(
 <defs>
@@ -45,7 +45,7 @@ std::string label_body()
 <text x="55" y="95" font-size="9" fill="device-cmyk(0 0 0 1)">Juice</text>
 <image x="80" y="42" width="15" height="15" href=")svg" +
            formats_test::image_data_url("logo.png") + R"svg("/>
-)svg";
+)svg" + extra;
 }
 
 // The distortion as the plug-in makes it: each object but a group scaled in
@@ -69,9 +69,9 @@ void distort(simhost::Document& doc, HostReal factor)
 
 // The label stepped across and around as the plug-in steps it: each copy
 // moved from the one before, the host leaving the copies selected.
-formats::LabelFile stepped(int across, int around, double gap, HostReal distortion = 1)
+formats::LabelFile stepped(int across, int around, double gap, HostReal distortion = 1, const std::string& extra = "")
 {
-    formats::LabelFile label = formats_test::read(label_body());
+    formats::LabelFile label = formats_test::read(label_body(extra));
     simhost::Document& doc = *label.document;
     simhost::select_all(doc);
     const double pitch = 75 + gap;
@@ -231,12 +231,20 @@ struct Grid {
     double gap;        // pt between copies; below zero they overlap
     int forms, references; // expected of the shared writing
     HostReal distortion = 1;
+    const char* extra = ""; // more art for the label
 };
+
+// A stroke's mitred tip at the die's right edge, 5 px past its corner: into
+// the next copy's die 2 pt away, which the copy after it paints over.
+const char* kSpike = R"svg(<path d="M90 48 L100 50 L90 52" fill="none" stroke="device-cmyk(0 1 0 0)" stroke-width="2"
+ stroke-miterlimit="10"/>)svg";
 
 const Grid kGrids[] = {
     {"3 x 2 with gaps: one form, a reference for each copy", 3, 2, 9, 1, 6},
     {"a row", 4, 1, 6, 1, 4},
     {"3 x 2 distorted to 97 %", 3, 2, 9, 1, 6, 0.97f},
+    {"dies 1.5 pt apart: the strokes' square corners stay clear", 4, 1, 1.5, 1, 4},
+    {"a miter's tip reaching into the next copy: written out", 3, 1, 2, 0, 0, 1, kSpike},
     {"copies overlapping: written out", 3, 2, -6, 0, 0},
     {"butt-cut, strokes meeting: written out", 2, 2, 0, 0, 0},
 };
@@ -247,7 +255,7 @@ TEST_P(CopyReferencesTest, ReferencesTheLabelAndPrintsAsWrittenOut)
 {
     const Grid& grid = GetParam();
     const auto folder = formats_test::scratch_folder("copy-references-" + std::to_string(&grid - kGrids));
-    formats::LabelFile label = stepped(grid.across, grid.around, grid.gap, grid.distortion);
+    formats::LabelFile label = stepped(grid.across, grid.around, grid.gap, grid.distortion, grid.extra);
     const Written w = write_both(*label.document, folder);
 
     const PdfReferences pdf = pdf_references(w.shared_pdf);
