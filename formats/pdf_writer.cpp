@@ -81,7 +81,8 @@ public:
             s += ' ';
         }
         s += "cm\n";
-        walk_plate(doc_, *this, PlateScope::printing, options_.color.get());
+        walk_plate(doc_, *this, PlateScope::printing, options_.color.get(),
+                   options_.share_copies ? PlateCopiesShown::shared : PlateCopiesShown::expanded);
         const std::vector<int>& chunks = content_.finish();
         std::string contents = ref(chunks.front());
         if (chunks.size() > 1) {
@@ -297,6 +298,47 @@ public:
         }
         s += "cm\n" + image + " Do\nQ\n";
         flush_if_large();
+    }
+
+    // The label's art becomes a form, drawn from the state a page starts
+    // in whatever the state where it is shown.
+    void begin_copies(const PlateCopies&) override
+    {
+        forms_.push_back({});
+        saved_.push_back(state_);
+        state_ = GraphicsState{};
+        std::string& s = out();
+        s += graphics_states_.resource(GraphicsStateEntries{}) + " gs 1 w 0 J 0 j 10 M [] 0 d\n";
+    }
+
+    // Each copy is the form under its translation.
+    void end_copies(const PlateCopies& copies) override
+    {
+        const std::string content = std::move(forms_.back());
+        forms_.pop_back();
+        state_ = saved_.back();
+        saved_.pop_back();
+        // Clear of the art: a renderer clips to the box, and a clip's edge
+        // softens the pixels it crosses.
+        const HostReal room = 2;
+        const HostRect b{copies.set.bounds.left - room, copies.set.bounds.top + room, copies.set.bounds.right + room,
+                         copies.set.bounds.bottom - room};
+        const int object = file_.reserve();
+        file_.write_stream(object,
+                           "/Type /XObject /Subtype /Form /BBox [" + number(b.left) + " " + number(b.bottom) + " " +
+                               number(b.right) + " " + number(b.top) + "] /Resources " + ref(resources_),
+                           deflate(content));
+        const std::string resource = "/C" + std::to_string(copies.id);
+        forms_written_ += resource + " " + ref(object) + " ";
+        for (const HostPoint& offset : copies.set.offsets) {
+            std::string& s = out();
+            s += "q 1 0 0 1 ";
+            append_number(s, offset.h);
+            s += ' ';
+            append_number(s, offset.v);
+            s += " cm " + resource + " Do Q\n";
+            flush_if_large();
+        }
     }
 
 private:

@@ -28,6 +28,9 @@ struct PdfOptions {
     pdf::DocumentInfo info{"", "Tessarion", "Tessarion", 0};
     // Told why a plate asked for as PDF/X without insisting is written plain.
     std::function<void(const std::string&)> warn;
+    // A label's copies as one form of its art and a reference to it for
+    // each copy (formats/out/copy_instances.h); false writes each copy out.
+    bool share_copies = true;
 };
 
 // Throws FormatError for a plate no PDF page holds (formats/pdf/pdf_page.h)

@@ -30,7 +30,10 @@ namespace {
 
 class SvgPlateWriter : public PlateVisitor {
 public:
-    SvgPlateWriter(Document& document, std::ostream& out) : doc_(document), xml_(out) {}
+    SvgPlateWriter(Document& document, std::ostream& out, const SvgOptions& options)
+        : doc_(document), xml_(out), options_(options)
+    {
+    }
 
     void write(const HostRect& frame)
     {
@@ -42,6 +45,7 @@ public:
         attr("xmlns:inkscape", svg::kInkscapeNs);
         attr("xmlns:sodipodi", svg::kSodipodiNs);
         attr("xmlns:tessarion", svg::kTessarionNs);
+        attr("xmlns:xlink", svg::kXlinkNs);
         attr("width", pdf::number(width) + "pt");
         attr("height", pdf::number(height) + "pt");
         attr("viewBox", "0 0 " + pdf::number(width) + " " + pdf::number(height));
@@ -51,7 +55,8 @@ public:
         attr("inkscape:document-units", ruler_units_name(doc_.ruler_units()));
         end();
         write_swatches();
-        walk_plate(doc_, *this, PlateScope::everything);
+        walk_plate(doc_, *this, PlateScope::everything, nullptr,
+                   options_.share_copies ? PlateCopiesShown::shared : PlateCopiesShown::expanded);
         end();
         xml_.finish();
     }
@@ -181,6 +186,30 @@ public:
         // stays the link it was.
         attr("href", placed.image.image ? data_url(*placed.image.image) : placed.image.href);
         end();
+    }
+
+    // The label's art in <defs>, each copy a <use> of it (a clone, to
+    // Inkscape), marked so that the reader reads the art in its place.
+    void begin_copies(const PlateCopies& copies) override
+    {
+        start("defs");
+        start("g");
+        attr("id", "copy" + std::to_string(copies.id));
+    }
+
+    void end_copies(const PlateCopies& copies) override
+    {
+        end();
+        end();
+        const std::string href = "#copy" + std::to_string(copies.id);
+        for (const HostPoint& offset : copies.set.offsets) {
+            start("use");
+            attr("xlink:href", href);
+            if (offset.h != 0 || offset.v != 0)
+                attr("transform", "translate(" + pdf::number(offset.h) + "," + pdf::number(-offset.v) + ")");
+            attr("tessarion:copy", "true");
+            end();
+        }
     }
 
 private:
@@ -392,6 +421,7 @@ private:
 
     Document& doc_;
     XmlStream xml_;
+    SvgOptions options_;
     HostRect frame_{};
     std::map<uint32_t, std::string> swatch_ids_;
     int clip_count_ = 0;
@@ -402,7 +432,7 @@ private:
 
 } // namespace
 
-void write_svg(Document& document, const HostRect& frame, std::ostream& out)
+void write_svg(Document& document, const HostRect& frame, std::ostream& out, const SvgOptions& options)
 {
     // Its art is written from the frame's corner: a plate no larger than a
     // drawing holds reads back as it was written.
@@ -423,10 +453,13 @@ void write_svg(Document& document, const HostRect& frame, std::ostream& out)
                           " from its corner, past the 16777216 pt (about 5.9 km) a drawing holds; its SVG cannot be "
                           "written");
     }
-    SvgPlateWriter(document, out).write(frame);
+    SvgPlateWriter(document, out, options).write(frame);
 }
 
-void write_svg(Document& document, std::ostream& out) { write_svg(document, plate_frame(document), out); }
+void write_svg(Document& document, std::ostream& out, const SvgOptions& options)
+{
+    write_svg(document, plate_frame(document), out, options);
+}
 
 void write_svg_file(Document& document, const std::filesystem::path& file)
 {

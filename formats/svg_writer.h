@@ -12,9 +12,16 @@
 
 namespace formats {
 
-void write_svg(simhost::Document& document, std::ostream& out);
+struct SvgOptions {
+    // A label's copies as its art once in <defs> and a <use> of it for each
+    // copy (formats/out/copy_instances.h); false writes each copy out.
+    bool share_copies = true;
+};
+
+void write_svg(simhost::Document& document, std::ostream& out, const SvgOptions& options = {});
 // The same within a frame already measured (formats/out/plate_frame.h).
-void write_svg(simhost::Document& document, const HostRect& frame, std::ostream& out);
+void write_svg(simhost::Document& document, const HostRect& frame, std::ostream& out,
+               const SvgOptions& options = {});
 // Throws FormatError when the file cannot be written.
 void write_svg_file(simhost::Document& document, const std::filesystem::path& file);
 

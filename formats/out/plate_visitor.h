@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/out/copy_instances.h"
 #include "formats/out/outline.h"
 #include "formats/out/painted_style.h"
 #include "host/types.h"
@@ -73,6 +74,15 @@ struct PlatePlaced {
     const simhost::PlacedData& image;
 };
 
+// Copies of a label that a writer draws from one piece of shared art: the
+// label's objects are walked between begin_copies and end_copies (at the
+// first copy's place), and the writer then draws that art once at each
+// offset.  Only a walk that is asked to share copies makes these calls.
+struct PlateCopies {
+    const CopySet& set;
+    int id = 0; // one for each set of the walk, from 1
+};
+
 // Every kind of art is a call each writer must answer, so a new kind (or
 // a new paint on PaintedStyle) is added once in each writer.  The art of
 // each view stands for the object's name and attribute bits.
@@ -91,6 +101,9 @@ public:
     virtual void path(const PlatePath& path) = 0;
     virtual void text(const PlateText& text) = 0;
     virtual void placed(const PlatePlaced& placed) = 0;
+
+    virtual void begin_copies(const PlateCopies&) {}
+    virtual void end_copies(const PlateCopies&) {}
 };
 
 } // namespace formats

@@ -52,8 +52,8 @@ bool invisible(const Art& art) { return art.transparency.opacity <= 0; }
 class PlateWalk {
 public:
     PlateWalk(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope,
-              const ColorManagement* managed)
-        : doc_(document), visitor_(visitor), scope_(scope), managed_(managed)
+              const ColorManagement* managed, PlateCopiesShown copies)
+        : doc_(document), visitor_(visitor), scope_(scope), managed_(managed), copies_(copies)
     {
     }
 
@@ -70,8 +70,31 @@ public:
 private:
     void children(const Art& container)
     {
-        for (const Art* child = container.first_child; child; child = child->next)
+        // Sets are found outside other sets only: the label's art is drawn
+        // as it is.
+        std::vector<CopySet> sets;
+        if (copies_ == PlateCopiesShown::shared && !in_copies_) sets = find_copy_sets(container);
+        auto next_set = sets.begin();
+        for (const Art* child = container.first_child; child;) {
+            if (next_set != sets.end() && next_set->first == child) {
+                copies(*next_set);
+                for (std::size_t i = 0; i < next_set->span && child; ++i) child = child->next;
+                ++next_set;
+                continue;
+            }
             if (child->mask == Art::Mask::none) object(*child);
+            child = child->next;
+        }
+    }
+
+    void copies(const CopySet& set)
+    {
+        const PlateCopies view{set, ++copies_count_};
+        visitor_.begin_copies(view);
+        in_copies_ = true;
+        for (const Art* art : set.label) object(*art);
+        in_copies_ = false;
+        visitor_.end_copies(view);
     }
 
     void object(const Art& art)
@@ -147,14 +170,17 @@ private:
     PlateVisitor& visitor_;
     PlateScope scope_;
     const ColorManagement* managed_;
+    PlateCopiesShown copies_;
+    bool in_copies_ = false;
+    int copies_count_ = 0;
 };
 
 } // namespace
 
 void walk_plate(const simhost::Document& document, PlateVisitor& visitor, PlateScope scope,
-                const ColorManagement* managed)
+                const ColorManagement* managed, PlateCopiesShown copies)
 {
-    PlateWalk(document, visitor, scope, managed).layers();
+    PlateWalk(document, visitor, scope, managed, copies).layers();
 }
 
 } // namespace formats

@@ -195,9 +195,16 @@ bool ElementReader::read_use(const Element& element)
         if (up == ref) fail(node, "<use> refers to an element that holds it");
     // What the use expands to, counted before any of it is made.
     art_.expect(forecast_.objects(node), node);
-    simhost::Art& group = own_group(element);
     const Affine at = element.ctm.after(Affine::translate(length_attribute(node, "x", style, viewport_.width),
                                                           length_attribute(node, "y", style, viewport_.height)));
+    // A copy of a label on our own plate: the label's art, where the copy
+    // stands, as the plate held it.
+    if (flag_attribute(node, "copy", kTessarionNs) && is_svg_element(ref, "g")) {
+        simhost::Art& holder = element.clip_group ? *element.clip_group : element.container;
+        read_children(ref, cascade_.style_of(ref, style), at, holder, element.use_depth + 1);
+        return true;
+    }
+    simhost::Art& group = own_group(element);
     if (is_svg_element(ref, "symbol")) {
         const Style symbol_style = cascade_.style_of(ref, style);
         read_viewport_content(ref, symbol_style, at, symbol_viewport(node, ref, style, viewport_), group,

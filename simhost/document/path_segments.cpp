@@ -138,6 +138,28 @@ void PathSegments::copy_out(std::size_t index, std::size_t count, HostPathSegmen
     }
 }
 
+bool PathSegments::since_base(double m[6]) const
+{
+    if (!segments_) return false;
+    double r[6] = {1, 0, 0, 1, 0, 0};
+    std::array<const TransformStep*, kMaxSteps> order;
+    const std::size_t steps = steps_in_order(steps_.get(), order);
+    for (std::size_t s = 0; s < steps; ++s)
+        for (int j = 0; j < order[s]->count; ++j) {
+            const HostMatrix& n = order[s]->matrices[j];
+            // r, then n.
+            const double was[6] = {r[0], r[1], r[2], r[3], r[4], r[5]};
+            r[0] = was[0] * n.a + was[1] * n.c;
+            r[1] = was[0] * n.b + was[1] * n.d;
+            r[2] = was[2] * n.a + was[3] * n.c;
+            r[3] = was[2] * n.b + was[3] * n.d;
+            r[4] = was[4] * n.a + was[5] * n.c + n.tx;
+            r[5] = was[4] * n.b + was[5] * n.d + n.ty;
+        }
+    std::copy_n(r, 6, m);
+    return true;
+}
+
 std::vector<HostPathSegment>& PathSegments::own()
 {
     if (!segments_)

@@ -131,6 +131,9 @@ public:
     // The segments the steps apply to, for telling which paths share them.
     const std::vector<HostPathSegment>* base() const { return segments_.get(); }
     const TransformStep* steps() const { return steps_.get(); }
+    // The matrix [a b c d tx ty] the steps compose, in double, from the base
+    // to the segments as read; false when the path holds no base.
+    bool since_base(double m[6]) const;
     // What one step the path holds alone costs it.
     static constexpr std::size_t kStepBytes = sizeof(TransformStep) + 2 * sizeof(void*);
 
