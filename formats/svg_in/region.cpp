@@ -93,6 +93,23 @@ void Region::add_polygon(const std::vector<Point>& corners)
     paths_.push_back(std::move(path));
 }
 
+void Region::add_figure(const std::vector<std::vector<Point>>& rings)
+{
+    Paths figure;
+    double area = 0;
+    for (const std::vector<Point>& ring : rings) {
+        Path path;
+        for (Point p : ring) path.push_back(to_grid(p));
+        if (path.size() < 3) continue;
+        area += ClipperLib::Area(path);
+        figure.push_back(std::move(path));
+    }
+    for (Path& path : figure) {
+        if (area < 0) ClipperLib::ReversePath(path);
+        paths_.push_back(std::move(path));
+    }
+}
+
 void Region::normalize()
 {
     Clipper c;

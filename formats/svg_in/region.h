@@ -38,6 +38,9 @@ public:
     // A polygon taken as given (its area is where its winding is positive
     // once oriented counterclockwise), for building a stroke piece by piece.
     void add_polygon(const std::vector<Point>& corners);
+    // Rings that bound one area together (an outer edge and a hole running
+    // the other way), turned together so that the area counts as added.
+    void add_figure(const std::vector<std::vector<Point>>& rings);
 
     void unite(const Region& other);
     void intersect(const Region& other);

@@ -26,7 +26,13 @@ struct Vertex {
 };
 using Polyline = std::vector<Vertex>;
 
-StrokeOutlineLimit too_many_pieces() { return StrokeOutlineLimit("more than 20,000 pieces"); }
+// What the strokers of one stroke have cut: pieces, and their points.
+struct OutlineWork {
+    std::size_t pieces = 0;
+    std::size_t points = 0;
+};
+
+StrokeOutlineLimit too_many_pieces() { return StrokeOutlineLimit("more than 20,000 pieces or 40,000 points"); }
 
 // The largest stretch of the linear part of m.
 double largest_stretch(const Affine& m)
@@ -40,7 +46,7 @@ double largest_stretch(const Affine& m)
 class Stroker {
 public:
     // pieces counts what every stroker of one stroke cuts.
-    Stroker(const Style& style, Region::Grid grid, double tolerance, std::size_t& pieces)
+    Stroker(const Style& style, Region::Grid grid, double tolerance, OutlineWork& pieces)
         : style_(style), half_(style.stroke_width / 2), area_(grid), tolerance_(tolerance), pieces_(pieces)
     {
     }
@@ -49,11 +55,7 @@ public:
     {
         if (line.size() == 1 || (line.size() > 1 && all_same(line))) return dot(line.front().p);
         const std::size_t n = line.size();
-        const std::size_t edges = closed ? n : n - 1;
-        for (std::size_t i = 0; i < edges; ++i) segment(line[i].p, line[(i + 1) % n].p);
-        const std::size_t first_join = closed ? 0 : 1, last_join = closed ? n : n - 1;
-        for (std::size_t i = first_join; i < last_join; ++i)
-            join(line[(i + n - 1) % n].p, line[i], line[(i + 1) % n].p);
+        sides(line, closed);
         if (!closed) {
             cap(line[0].p, line[1].p);
             cap(line[n - 1].p, line[n - 2].p);
@@ -72,10 +74,22 @@ private:
         return std::all_of(line.begin(), line.end(), [&](const Vertex& v) { return v.p == line.front().p; });
     }
 
+    void count_piece(std::size_t points)
+    {
+        if (++pieces_.pieces > kMaxOutlinePieces || (pieces_.points += points) > kMaxOutlinePoints)
+            throw too_many_pieces();
+    }
+
     void add(const std::vector<Point>& corners)
     {
-        if (++pieces_ > kMaxOutlinePieces) throw too_many_pieces();
+        count_piece(corners.size());
         area_.add_polygon(corners);
+    }
+
+    Vec normal_of(Vec d) const
+    {
+        const double l = length(d);
+        return {-d.y / l * half_, d.x / l * half_};
     }
 
     Vec normal(Point a, Point b) const
@@ -85,11 +99,78 @@ private:
         return {-d.y / l * half_, d.x / l * half_};
     }
 
-    void segment(Point a, Point b)
+    // The figure's two sides as one outline: each edge offset half a width to
+    // its left and to its right, the left side forward and the right side
+    // back.  Where a side is the inside of a turn it passes through the
+    // vertex itself, so that no part of the outline winds the other way (the
+    // area is then what a piece for each edge would cover); on the outside
+    // of a turn the chord from one edge to the next is the bevel, and a join
+    // adds what reaches past it.  One outline for the figure, not a piece for
+    // each edge, because Clipper's sweep meets every piece that spans the
+    // height it has reached: pieces along a long flat figure would all meet
+    // at every step of it.
+    void sides(const Polyline& line, bool closed)
     {
-        if (a == b) return;
-        const Vec n = normal(a, b);
-        add({along(a, n, 1), along(b, n, 1), along(b, n, -1), along(a, n, -1)});
+        const std::size_t n = line.size();
+        const std::size_t edges = closed ? n : n - 1;
+        std::vector<Point> left, right;
+        Vec first{}, before{};
+        std::size_t first_vertex = 0;
+        bool any = false;
+        for (std::size_t i = 0; i < edges; ++i) {
+            const Point a = line[i].p, b = line[(i + 1) % n].p;
+            if (a == b) continue;
+            const Vec d = sub(b, a);
+            const Vec side = normal(a, b);
+            if (any) turn(line[i], before, d, left, right);
+            else {
+                first_vertex = i;
+                first = d;
+                any = true;
+            }
+            left.push_back(along(a, side, 1));
+            left.push_back(along(b, side, 1));
+            right.push_back(along(a, side, -1));
+            right.push_back(along(b, side, -1));
+            before = d;
+        }
+        if (!any) return;
+        if (closed) turn(line[first_vertex], before, first, left, right);
+        std::reverse(right.begin(), right.end());
+        if (closed) {
+            // Two rings, the right one back: the area between them.
+            count_piece(left.size() + right.size());
+            area_.add_figure({std::move(left), std::move(right)});
+            return;
+        }
+        left.insert(left.end(), right.begin(), right.end());
+        add(left);
+    }
+
+    // At a vertex, turning from the direction d1 to d2: the side inside the
+    // turn passes through the vertex, and the side outside takes the join's
+    // corner past the chord from one edge's offset to the next (a miter's
+    // tip; a bevel is the chord itself; a round join is a disk of its own).
+    void turn(const Vertex& at, Vec d1, Vec d2, std::vector<Point>& left, std::vector<Point>& right)
+    {
+        const Point v = at.p;
+        const double cross = d1.x * d2.y - d1.y * d2.x;
+        const double dot = d1.x * d2.x + d1.y * d2.y;
+        if (cross == 0 && dot > 0) return; // straight on
+        if (cross > 0) left.push_back(v);
+        if (cross < 0) right.push_back(v);
+        const bool sharp = std::fabs(cross) > 0.17 * length(d1) * length(d2) || dot < 0;
+        const int join = at.corner ? style_.join : (sharp ? 1 : 2);
+        if (join == 1) return disk(v);
+        if (join != 0) return;
+        const Vec n1 = normal_of(d1), n2 = normal_of(d2);
+        // The miter's length over the width: 1 / sin(half the angle between the segments).
+        const double cos_turn = (n1.x * n2.x + n1.y * n2.y) / (half_ * half_);
+        const double sin_half = std::sqrt(std::max(0.0, (1 + cos_turn) / 2));
+        if (!(sin_half > 0 && 1 / sin_half <= style_.miter_limit)) return;
+        const double outside = cross > 0 ? -1 : 1;
+        const Vec m{(n1.x + n2.x) * outside, (n1.y + n2.y) * outside};
+        (cross > 0 ? right : left).push_back(along(v, m, 1 / (1 + cos_turn)));
     }
 
     void disk(Point c)
@@ -125,46 +206,18 @@ private:
         add({along(end, n, 1), along(out, n, 1), along(out, n, -1), along(end, n, -1)});
     }
 
-    void join(Point before, const Vertex& at, Point after)
-    {
-        const Point v = at.p;
-        if (before == v || after == v) return;
-        const Vec n1 = normal(before, v), n2 = normal(v, after);
-        const Vec d1 = sub(v, before), d2 = sub(after, v);
-        const double cross = d1.x * d2.y - d1.y * d2.x;
-        if (cross == 0 && d1.x * d2.x + d1.y * d2.y > 0) return; // straight on
-        // The outer side of the turn.
-        const double side = cross > 0 ? -1 : 1;
-        const Point a = along(v, n1, side), b = along(v, n2, side);
-        const bool sharp = std::fabs(cross) > 0.17 * length(d1) * length(d2) || d1.x * d2.x + d1.y * d2.y < 0;
-        const int join = at.corner ? style_.join : (sharp ? 1 : 2);
-        if (join == 1) return disk(v);
-        if (join == 0) {
-            // The miter's length over the width: 1 / sin(half the angle between the segments).
-            const double cos_turn = (n1.x * n2.x + n1.y * n2.y) / (half_ * half_);
-            const double sin_half = std::sqrt(std::max(0.0, (1 + cos_turn) / 2));
-            if (sin_half > 0 && 1 / sin_half <= style_.miter_limit) {
-                const Vec m{(n1.x + n2.x) * side, (n1.y + n2.y) * side};
-                const double k = 1 / (1 + cos_turn);
-                add({v, a, along(v, m, k), b});
-                return;
-            }
-        }
-        add({v, a, b});
-    }
-
     const Style& style_;
     double half_;
     Region area_;
     double tolerance_;
-    std::size_t& pieces_;
+    OutlineWork& pieces_;
 };
 
 // Cuts a polyline into its dashes, lengths in user units; made counts the
 // pieces of the whole stroke, which may not pass kMaxOutlinePieces (a dash
 // is one at least).
 std::vector<Polyline> dashed(const Polyline& line, bool closed, const std::vector<double>& dashes, double offset,
-                             std::size_t& made)
+                             OutlineWork& made)
 {
     double period = 0;
     for (double d : dashes) period += d;
@@ -192,7 +245,7 @@ std::vector<Polyline> dashed(const Polyline& line, bool closed, const std::vecto
             const Vec d = sub(b, a);
             const Point cut = along(a, d, left / remaining);
             if (on) {
-                if (++made > kMaxOutlinePieces) throw too_many_pieces();
+                if (++made.pieces > kMaxOutlinePieces) throw too_many_pieces();
                 current.push_back({cut, true});
                 out.push_back(std::move(current));
                 current.clear();
@@ -227,7 +280,7 @@ std::vector<Outline> stroke_outline(const std::vector<Outline>& outlines, const 
     if (!(stretch > 0) || !(style.stroke_width > 0)) return {};
     // The page's grid and tolerance, in user units.
     const Region::Grid grid{1024 * stretch, 0.005 / stretch};
-    std::size_t pieces = 0;
+    OutlineWork pieces;
     Stroker stroker(style, grid, grid.tolerance, pieces);
     // Each dash is cut alone and the dashes are laid side by side: filled by
     // the nonzero rule, where two dashes cross, they cover the same as their

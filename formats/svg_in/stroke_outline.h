@@ -19,15 +19,16 @@ namespace formats::svg {
 // so that a stroke keeps one width on the page.
 bool keeps_stroke_width(const Affine& ctm);
 
-// A stroke cut from more pieces (dashes, the edges of its flattened curves,
-// joins and caps) than one outline may take: cutting them takes time out of
-// all proportion to the file (a dotted line a million units long, a curve
-// whose legs run back over each other), as uniting n crossing pieces costs
-// the square of n.  Its reader prints the stroke another way.
+// A stroke cut from more pieces (its sides, dashes, joins and caps), or
+// pieces of more points, than one outline may take: cutting them takes time
+// out of all proportion to the file (a dotted line a million units long, a
+// curve magnified and skewed into thousands of edges lying over each
+// other), as uniting n crossing edges costs up to the square of n.  Its
+// reader prints the stroke another way.
 struct StrokeOutlineLimit : std::length_error {
     using std::length_error::length_error;
 };
-constexpr std::size_t kMaxOutlinePieces = 20'000; // as its message says
+constexpr std::size_t kMaxOutlinePieces = 20'000, kMaxOutlinePoints = 40'000; // as its message says
 
 // The area the stroke of outlines (in user space) covers, mapped to the
 // page by ctm: outer edges and holes, to be filled by the nonzero rule.

@@ -3,7 +3,12 @@
 // draw as rsvg-convert draws the stroke itself.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "formats/die_finder.h"
+#include "formats/svg_in/path_data.h"
+#include "formats/svg_in/region.h"
+#include "formats/svg_in/stroke_outline.h"
 #include "render_compare.h"
 #include "svg_fixture.h"
 
@@ -104,23 +109,25 @@ TEST(StrokeOutlineAndTheDie, TheShapeIsStillTheDie)
 namespace {
 
 // A stroke too intricate to cut as an area in a time in proportion to the
-// file stays a stroke at one width, and the reader says so by name.  Both
-// were found by the plate job's fuzzer, and took minutes.
+// file stays a stroke at one width, and the reader says so by name.  The
+// plate job's fuzzer found such dashes, which took minutes.
 TEST(StrokeTooIntricateToOutline, StaysAStrokeWithAWarning)
 {
+    std::string zigzag;
+    for (int i = 0; i < 21'000; ++i) zigzag += std::to_string(i) + "," + std::to_string(i % 2 * 3) + " ";
+    const std::string round_corners = "<polyline id=\"zigzag\" points=\"" + zigzag +
+                                      "\" fill=\"none\" stroke=\"#000\" stroke-linejoin=\"round\" "
+                                      "transform=\"skewX(10)\"/>";
     const struct {
         const char* what;
-        const char* body;
+        std::string body;
         const char* element;
     } cases[] = {
         {"a dotted line a million units long",
          R"svg(<path id="dots" d="M0 0H1000000" fill="none" stroke="#000" stroke-dasharray="0.5 0.5"
                transform="skewX(20)"/>)svg",
          "<path id=\"dots\">"},
-        {"a circle a million units round, flattened to thousands of edges",
-         R"svg(<circle id="big" cx="37" cy="35" r="1e6" fill="none" stroke="#000" stroke-width="8.8"
-               transform="scale(1 0.5)"/>)svg",
-         "<circle id=\"big\">"},
+        {"21,000 round corners, a disk each", round_corners, "<polyline id=\"zigzag\">"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,10 +138,49 @@ TEST(StrokeTooIntricateToOutline, StaysAStrokeWithAWarning)
         ASSERT_EQ(file.warnings.size(), 1u);
         EXPECT_EQ(file.warnings[0].element, c.element);
         EXPECT_EQ(file.warnings[0].message.find("its stroke under a skew or a one-way scale is too intricate to draw "
-                                                "as an area (more than 20,000 pieces): it prints at one width"),
+                                                "as an area (more than 20,000 pieces or 40,000 points): it prints at one width"),
                   0u)
             << file.warnings[0].message;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The nonzero winding of the flattened outlines round p.
+int winding(const std::vector<formats::svg::Outline>& area, formats::svg::Point p)
+{
+    int turns = 0;
+    for (const auto& outline : area) {
+        const std::vector<formats::svg::Point> ring = formats::svg::flattened(outline, 0.001);
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const formats::svg::Point a = ring[i], b = ring[(i + 1) % ring.size()];
+            const double side = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
+            if (a.y <= p.y && b.y > p.y && side > 0) ++turns;
+            if (a.y > p.y && b.y <= p.y && side < 0) --turns;
+        }
+    }
+    return turns;
+}
+
+// A curve tighter than half the stroke's width: its inner edge turns back
+// on itself, and the area must still be all the stroke sweeps, the whole
+// circle inside the curve included (cairo's own stroker, and so rsvg,
+// leaves a hole there).
+TEST(StrokeOutlineArea, ACurveTighterThanHalfTheWidthCoversItsWholeCircle)
+{
+    std::vector<formats::svg::Outline> path;
+    std::string error;
+    ASSERT_TRUE(formats::svg::parse_path_data("M30 30 A6 6 0 1 1 42 30 L60 60", path, error)) << error;
+    formats::svg::Style style;
+    style.stroke_width = 26;
+    const auto area = formats::svg::stroke_outline(path, style, formats::svg::Affine::scale(1.3, 1));
+    for (double dx = -5.5; dx <= 5.5; dx += 0.5)
+        for (double dy = -5.5; dy <= 5.5; dy += 0.5) {
+            if (dx * dx + dy * dy > 30) continue;
+            EXPECT_NE(winding(area, {(36 + dx) * 1.3, 30 + dy}), 0) << dx << ", " << dy;
+        }
 }
 
 } // namespace
