@@ -15,6 +15,7 @@
 #include "simhost/document/bounds_cache.h"
 #include "simhost/document/gradient.h"
 #include "simhost/document/path_segments.h"
+#include "simhost/document/shared_style.h"
 
 namespace simhost {
 
@@ -56,7 +57,7 @@ struct Art {
     // Paths.  A copy's segments are shared with its source until either is
     // written (simhost/document/path_segments.h).
     PathSegments segments;
-    HostPathStyle style{};
+    SharedStyle style;
 
     // Text objects, placed images.
     std::shared_ptr<TextData> text;

@@ -42,9 +42,9 @@ private:
     bool refused_ = false;
 };
 
-// One object as the document keeps it: the record and its place in the
-// arena and the indexes.
-inline constexpr std::size_t kArtBytes = sizeof(Art) + 2 * sizeof(void*);
+// One new object as the document keeps it: the record, its place in the
+// arena and the indexes, and a paint style of its own.
+inline constexpr std::size_t kArtBytes = sizeof(Art) + 2 * sizeof(void*) + SharedStyle::kRecordBytes;
 
 constexpr std::size_t segment_bytes(std::size_t count) { return count * sizeof(HostPathSegment); }
 

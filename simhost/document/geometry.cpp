@@ -121,8 +121,8 @@ bool path_extent(const Art& path, const HostMatrix* m, int32_t options, Extent& 
         const HostPathSegment& to = s[(i + 1) % s.size()];
         add_curve(e, apply(mm, from.p), apply(mm, from.out), apply(mm, to.in), apply(mm, to.p));
     }
-    if ((options & kHostVisibleBounds) && path.style.stroke_paint && path.style.stroke.width > 0)
-        e.grow(0.5 * path.style.stroke.width * length_scale(m));
+    if ((options & kHostVisibleBounds) && path.style->stroke_paint && path.style->stroke.width > 0)
+        e.grow(0.5 * path.style->stroke.width * length_scale(m));
     out.add(e.rect());
     return true;
 }

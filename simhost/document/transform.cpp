@@ -21,11 +21,11 @@ void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t 
         if (art.placed) art.placed->matrix = then(art.placed->matrix, m);
     }
     if (flags & kHostTransformFillGradients) {
-        transform_gradients(art.style, m);
+        transform_gradients(art.style.edit(), m);
         if (art.text)
             for (auto& run : art.text->runs) transform_gradients(run.paint, m);
     }
-    if ((flags & kHostTransformLineWidths) && art.type != kHostTextArt) art.style.stroke.width *= line_scale;
+    if ((flags & kHostTransformLineWidths) && art.type != kHostTextArt) art.style.edit().stroke.width *= line_scale;
 }
 
 void transform_art(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags, bool move_action)

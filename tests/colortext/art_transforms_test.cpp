@@ -109,7 +109,7 @@ TEST_F(ArtTransforms, AVerticalScaleScalesAboutTheCentreAndLineWidthsByTheRoot)
 {
     Art& rect = fx::add_rect(doc(), {0, 100, 50, 20}, fx::stroked(4));
     ASSERT_EQ(transform_art(ref(rect), 0, 0, 0, 1, 0.81f), kHostNoErr);
-    EXPECT_NEAR(rect.style.stroke.width, 4 * 0.9f, 1e-5);
+    EXPECT_NEAR(rect.style->stroke.width, 4 * 0.9f, 1e-5);
     const HostRect outline = fx::bounds(rect, kHostGeometricBounds);
     expect_rect(outline, 0, 60 + 40 * 0.81f, 50, 60 - 40 * 0.81f);
 }

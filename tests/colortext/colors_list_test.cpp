@@ -32,7 +32,7 @@ protected:
         HostArtRef probe = nullptr;
         const HostErr error = simhost::shape_construction_suite()->NewRect(1, 0, 0, 1, 0, &probe);
         if (simhost::Art* art = simhost::as_art(probe)) {
-            if (stroke_width) *stroke_width = art->style.stroke.width;
+            if (stroke_width) *stroke_width = art->style->stroke.width;
             doc().dispose(*art);
         }
         host.journal.clear();
@@ -67,12 +67,12 @@ TEST_F(ColorsList, OffsetGivesFiveChipsPerColorAndEachNameBesideItsBand)
         SCOPED_TRACE(k);
         const Art& chip = *chips[static_cast<std::size_t>(k)];
         expect_rect(fx::bounds(chip, kHostGeometricBounds), 400, 400 - 20.0f * k, 420, 400 - 20.0f * (k + 1));
-        EXPECT_TRUE(chip.style.fill_paint);
-        EXPECT_TRUE(chip.style.stroke_paint);
-        EXPECT_FALSE(chip.style.clip);
-        EXPECT_TRUE(same_color(chip.style.fill.color, order[k / 5]));
-        EXPECT_TRUE(same_color(chip.style.stroke.color, order[k / 5]));
-        EXPECT_EQ(chip.style.stroke.width, given_width) << "left as the host gave it";
+        EXPECT_TRUE(chip.style->fill_paint);
+        EXPECT_TRUE(chip.style->stroke_paint);
+        EXPECT_FALSE(chip.style->clip);
+        EXPECT_TRUE(same_color(chip.style->fill.color, order[k / 5]));
+        EXPECT_TRUE(same_color(chip.style->stroke.color, order[k / 5]));
+        EXPECT_EQ(chip.style->stroke.width, given_width) << "left as the host gave it";
     }
     const char* words[] = {"Yellow ", "Magenta ", "Cyan "};
     for (int e = 0; e < 3; ++e) {

@@ -100,7 +100,7 @@ TEST_F(HostSuites, TransformFlagsDecideWhatMoves)
         ASSERT_EQ(simhost::transform_art_suite()->TransformArt(ref(group), &m, 2, c.flags), kHostNoErr);
         ASSERT_EQ(simhost::transform_art_suite()->TransformArt(ref(path), &m, 2, c.flags), kHostNoErr);
         expect_rect(fx::bounds(path, kHostGeometricBounds), -5, 15, 15, -5);
-        EXPECT_EQ(path.style.stroke.width, c.width_after);
+        EXPECT_EQ(path.style->stroke.width, c.width_after);
         const HostRect expected = c.members_move ? HostRect{-5, 15, 15, -5} : HostRect{0, 10, 10, 0};
         expect_rect(fx::bounds(member, kHostGeometricBounds), expected.left, expected.top, expected.right,
                     expected.bottom);
@@ -133,7 +133,7 @@ TEST_F(HostSuites, ATransformThatIsNotANumberIsRefused)
     EXPECT_EQ(suite.TransformArt(ref(rect), nullptr, 1, 31), kHostBadParameterErr);
     EXPECT_EQ(suite.TransformArt(nullptr, &fine, 1, 31), kHostBadParameterErr);
     expect_rect(fx::bounds(rect, kHostGeometricBounds), 0, 10, 10, 0, 0);
-    EXPECT_EQ(rect.style.stroke.width, 1);
+    EXPECT_EQ(rect.style->stroke.width, 1);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(Bounds, AnUnstrokedRectangleIsTheSameUnderBothOptions)
 {
     simhost::SimHost host;
     Art& rect = fx::add_rect(host.document(), {10, 50, 110, 20}, fx::filled());
-    rect.style.stroke.width = 10; // a width that is not painted does not count
+    rect.style.edit().stroke.width = 10; // a width that is not painted does not count
     expect_rect(suite_bounds(rect, kHostGeometricBounds), 10, 50, 110, 20);
     expect_rect(suite_bounds(rect, kHostVisibleBounds), 10, 50, 110, 20);
 }

@@ -268,8 +268,8 @@ TEST(PaintOutputs, TheSvgPlateKeepsGradientsAndOpacity)
 
     auto count = [](simhost::Document& doc, int& gradients, int& translucent) {
         doc.for_each([&](simhost::Art& art) {
-            gradients += (art.style.fill_paint && art.style.fill.color.kind == kHostGradientColor) +
-                         (art.style.stroke_paint && art.style.stroke.color.kind == kHostGradientColor);
+            gradients += (art.style->fill_paint && art.style->fill.color.kind == kHostGradientColor) +
+                         (art.style->stroke_paint && art.style->stroke.color.kind == kHostGradientColor);
             translucent += art.transparency.opacity < 1;
         });
     };

@@ -55,15 +55,15 @@ TEST(SvgStyleTest, StyleAttributeBeatsStyleSheetBeatsPresentationAttribute)
     const simhost::Art& by_class = *group.first_child;
     const simhost::Art& by_style = *by_class.next;
     const simhost::Art& inherited = *group.last_child;
-    EXPECT_FLOAT_EQ(by_class.style.fill.color.c.three.green, 1);
-    EXPECT_FLOAT_EQ(by_class.style.fill.color.c.three.red, 0);
-    EXPECT_TRUE(by_class.style.stroke_paint);
-    EXPECT_FLOAT_EQ(by_class.style.stroke.width, 1.5f); // inherited from the group
-    EXPECT_FLOAT_EQ(by_style.style.fill.color.c.three.blue, 1);
-    EXPECT_FLOAT_EQ(by_style.style.fill.color.c.three.red, 1);
-    EXPECT_FALSE(by_style.style.stroke_paint);
-    EXPECT_FLOAT_EQ(inherited.style.fill.color.c.three.red, 1);
-    EXPECT_FLOAT_EQ(inherited.style.fill.color.c.three.green, 0);
+    EXPECT_FLOAT_EQ(by_class.style->fill.color.c.three.green, 1);
+    EXPECT_FLOAT_EQ(by_class.style->fill.color.c.three.red, 0);
+    EXPECT_TRUE(by_class.style->stroke_paint);
+    EXPECT_FLOAT_EQ(by_class.style->stroke.width, 1.5f); // inherited from the group
+    EXPECT_FLOAT_EQ(by_style.style->fill.color.c.three.blue, 1);
+    EXPECT_FLOAT_EQ(by_style.style->fill.color.c.three.red, 1);
+    EXPECT_FALSE(by_style.style->stroke_paint);
+    EXPECT_FLOAT_EQ(inherited.style->fill.color.c.three.red, 1);
+    EXPECT_FLOAT_EQ(inherited.style->fill.color.c.three.green, 0);
 }
 
 TEST(SvgStyleTest, RegistrationInkAndCurrentColor)
@@ -119,18 +119,18 @@ TEST(SvgClipTest, ClipPathMakesAClippingGroupWithTheClipOnTop)
     EXPECT_EQ(group.name, "logo");
     ASSERT_NE(group.last_child, nullptr);
     const simhost::Art& clip = *group.last_child;
-    EXPECT_TRUE(clip.style.clip);
-    EXPECT_FALSE(clip.style.fill_paint);
-    EXPECT_FALSE(clip.style.stroke_paint);
+    EXPECT_TRUE(clip.style->clip);
+    EXPECT_FALSE(clip.style->fill_paint);
+    EXPECT_FALSE(clip.style->stroke_paint);
     EXPECT_NEAR(bounds(clip).left, 30, 0.01);
-    EXPECT_FALSE(group.first_child->style.clip);
+    EXPECT_FALSE(group.first_child->style->clip);
 
     // A clipped leaf is wrapped in a clipping group of its own.
     simhost::Art& wrapped = top(file);
     ASSERT_EQ(wrapped.type, kHostGroupArt);
     EXPECT_TRUE(wrapped.clipped);
     EXPECT_EQ(wrapped.first_child->type, kHostPathArt);
-    EXPECT_TRUE(wrapped.last_child->style.clip);
+    EXPECT_TRUE(wrapped.last_child->style->clip);
 }
 
 TEST(SvgSwatchTest, NamedColorsFirstThenColorsInOrderOfFirstUse)
@@ -158,8 +158,8 @@ TEST(SvgSwatchTest, NamedColorsFirstThenColorsInOrderOfFirstUse)
     EXPECT_FLOAT_EQ(custom->alternate.yellow, 0.76f);
     // Art painted with the swatch paints with its custom color.
     const simhost::Art& first = *doc.layers().front()->root->first_child;
-    EXPECT_EQ(first.style.stroke.color.kind, kHostCustomColor);
-    EXPECT_EQ(first.style.stroke.color.c.custom.custom_id, spot.c.custom.custom_id);
+    EXPECT_EQ(first.style->stroke.color.kind, kHostCustomColor);
+    EXPECT_EQ(first.style->stroke.color.c.custom.custom_id, spot.c.custom.custom_id);
     EXPECT_EQ(doc.swatches()[3].color.kind, kHostFourColor);
     EXPECT_FLOAT_EQ(doc.swatches()[3].color.c.four.yellow, 0.8f);
 }
@@ -171,7 +171,7 @@ TEST(SvgSwatchTest, GradientLinkedToASwatchPaintsWithTheSwatch)
                      "tessarion:spot=\"true\"><stop stop-color=\"#ff0000\"/></linearGradient>"
                      "<linearGradient id=\"own\" xlink:href=\"#sw\" x1=\"0\" x2=\"1\"/></defs>"
                      "<rect width=\"5\" height=\"5\" fill=\"url(#own)\"/>");
-    const HostColor& fill = top(file).style.fill.color;
+    const HostColor& fill = top(file).style->fill.color;
     ASSERT_EQ(fill.kind, kHostCustomColor);
     EXPECT_EQ(file.document->custom_color(fill.c.custom.custom_id)->name, "Spot");
     EXPECT_EQ(file.document->swatches().size(), 3u);

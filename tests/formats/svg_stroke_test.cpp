@@ -77,7 +77,7 @@ TEST(StrokeUnderUniformMaps, StaysAStroke)
                                                      transform + "\"/>");
         const simhost::Art& rect = formats_test::top(file);
         EXPECT_EQ(&rect, &formats_test::bottom(file)) << transform;
-        EXPECT_TRUE(rect.style.stroke_paint) << transform;
+        EXPECT_TRUE(rect.style->stroke_paint) << transform;
     }
 }
 
@@ -94,7 +94,7 @@ TEST(StrokeOutlineAndTheDie, TheShapeIsStillTheDie)
               stroke-width="3"/></g><circle cx="50" cy="50" r="20" fill="red"/>)svg");
     const simhost::Art& die = formats::find_die(file, "");
     EXPECT_EQ(die.type, kHostPathArt);
-    EXPECT_FALSE(die.style.stroke_paint);
+    EXPECT_FALSE(die.style->stroke_paint);
     EXPECT_NEAR(formats_test::bounds(die).left, 7.5, 0.01);
     EXPECT_NEAR(formats_test::bounds(die).right, 67.5, 0.01);
 }
