@@ -65,6 +65,8 @@ public:
         return record_->style;
     }
 
+    // The record read, for telling which objects share it.
+    const void* identity() const { return record_; }
     // Whether another object reads the same record.
     bool shared() const { return record_ && record_->count.load(std::memory_order_acquire) > 1; }
     bool shares_with(const SharedStyle& other) const { return record_ && record_ == other.record_; }
