@@ -119,7 +119,7 @@ void ArtBuilder::name(simhost::Art& art, xmlNode* node, const Style& style)
     auto id = attribute(node, "id");
     auto label = attribute(node, "label", kInkscapeNs);
     if (id || label) {
-        art.name = label ? *label : *id;
+        art.set_name(label ? *label : *id);
         file_.named.push_back({&art, id.value_or(""), label.value_or(""), line_of(node)});
     }
     if (style.display_none || !style.visible) art.attributes |= kHostArtHidden;

@@ -117,7 +117,7 @@ simhost::Art& ElementReader::own_group(const Element& element)
     simhost::Art& group = element.clip_group ? *element.clip_group
                                              : art_.make(kHostGroupArt, element.container, element.node);
     art_.name(group, element.node, element.style);
-    group.transparency.opacity = static_cast<HostReal>(element.style.opacity);
+    group.edit_transparency().opacity = static_cast<HostReal>(element.style.opacity);
     return group;
 }
 
@@ -240,7 +240,7 @@ bool ElementReader::read_text(const Element& element)
     if (spec) {
         simhost::Art& text = art_.make_text(*spec, element.target(), element.node);
         art_.name(text, element.node, element.style);
-        text.transparency = transparency_of(element.style);
+        text.set_transparency(transparency_of(element.style));
     }
     return true;
 }
@@ -278,10 +278,10 @@ bool ElementReader::read_image(const Element& element)
     simhost::Art& image = art_.make(kHostPlacedArt, *target, node);
     if (!box.clipped) art_.name(image, node, element.style);
     // The image and its clip are one object: the opacity is the group's.
-    (box.clipped ? *target : image).transparency.opacity = static_cast<HostReal>(element.style.opacity);
+    (box.clipped ? *target : image).edit_transparency().opacity = static_cast<HostReal>(element.style.opacity);
     auto placed = placed_image(node, element.ctm, box.x, box.y, box.width, box.height);
     placed->image = std::move(pixels);
-    image.placed = std::move(placed);
+    image.set_placed(std::move(placed));
     if (box.clipped) {
         HostPathStyle clip = simhost::blank_path_style();
         clip.clip = true;
@@ -332,7 +332,7 @@ bool ElementReader::read_shape(const Element& element)
     simhost::Art& target = marked ? art_.make(kHostGroupArt, element.target(), element.node) : element.target();
     if (simhost::Art* art = art_.make_outlines(std::move(outlines), element.ctm, style, target, element.node)) {
         art_.name(*art, element.node, element.style);
-        art->transparency = transparency_of(element.style);
+        art->set_transparency(transparency_of(element.style));
     }
     if (outline_stroke)
         add_stroke_outline(element.node, element.style, element.ctm, target, stroked, style.stroke.color);

@@ -114,8 +114,7 @@ Art& Document::duplicate(Art& art)
     Art& copy = make(art.type);
     copy.attributes = art.attributes;
     if (copy.attributes & kHostArtSelected) note_selected(copy);
-    copy.name = art.name;
-    copy.transparency = art.transparency;
+    copy.share_extras(art);
     copy.clipped = art.clipped;
     copy.mask = art.mask;
     copy.segments = art.segments.copy_for_sharing();
@@ -123,9 +122,9 @@ Art& Document::duplicate(Art& art)
     copy.closed = art.closed;
     copy.style = art.style;
     copy.layer = art.layer;
-    if (art.text) copy.text = clone_text(*this, *art.text, copy);
-    if (art.placed) copy.placed = std::make_shared<PlacedData>(*art.placed);
-    if (art.result) copy.result = &duplicate(*art.result);
+    if (art.text()) copy.set_text(clone_text(*this, *art.text(), copy));
+    if (art.placed()) copy.set_placed(std::make_shared<PlacedData>(*art.placed()));
+    if (art.result()) copy.set_result(&duplicate(*art.result()));
     for (Art* child = art.first_child; child; child = child->next)
         link_after(duplicate(*child), copy, copy.last_child);
     return copy;

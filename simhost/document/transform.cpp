@@ -88,12 +88,12 @@ void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t 
     if (flags & kHostTransformObjects) {
         const std::size_t grown = art.segments.transform(m, move_action);
         if (art.document) art.document->memory.add(grown);
-        if (art.text) transform_text(art, m);
-        if (art.placed) art.placed->matrix = then(art.placed->matrix, m);
+        if (art.text()) transform_text(art, m);
+        if (art.placed()) art.placed()->matrix = then(art.placed()->matrix, m);
     }
     transform_style(art, m, line_scale, flags);
-    if ((flags & kHostTransformFillGradients) && art.text)
-        for (auto& run : art.text->runs) transform_gradients(run.paint, m);
+    if ((flags & kHostTransformFillGradients) && art.text())
+        for (auto& run : art.text()->runs) transform_gradients(run.paint, m);
 }
 
 void transform_art(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags, bool move_action)
@@ -107,8 +107,8 @@ void transform_art(Art& art, const HostMatrix& m, HostReal line_scale, int32_t f
         return;
     }
     transform_leaf(art, m, line_scale, flags, move_action);
-    if (art.type == kHostPluginArt && art.result)
-        transform_art(*art.result, m, line_scale, flags | kHostTransformChildren, move_action);
+    if (art.type == kHostPluginArt && art.result())
+        transform_art(*art.result(), m, line_scale, flags | kHostTransformChildren, move_action);
 }
 
 } // namespace

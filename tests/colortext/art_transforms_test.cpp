@@ -83,7 +83,7 @@ TEST_F(ArtTransforms, AFailingChildStopsTheWalk)
 TEST_F(ArtTransforms, APlugInObjectWithoutResultArtFailsTheWalk)
 {
     Art& plugin = fx::add_plugin_object(doc(), {0, 10, 10, 0});
-    plugin.result = nullptr;
+    plugin.set_result(nullptr);
     EXPECT_EQ(translate_art(ref(plugin), 5, 0), kHostCantErr);
 }
 
@@ -100,7 +100,7 @@ TEST_F(ArtTransforms, RotateBy90TurnsTextAQuarterTurnCounterclockwiseAboutItsCen
     EXPECT_NEAR(centre(after).h, centre(before).h, 1e-3);
     EXPECT_NEAR(centre(after).v, centre(before).v, 1e-3);
     // Counterclockwise: the baseline now runs upward.
-    const HostMatrix& m = text.text->placement;
+    const HostMatrix& m = text.text()->placement;
     EXPECT_NEAR(m.a, 0, 1e-6);
     EXPECT_NEAR(m.b, 1, 1e-6);
 }

@@ -112,10 +112,10 @@ TEST_F(HostSuites, APlugInObjectMovesWithItsResultArt)
     Art& plugin = fx::add_plugin_object(doc(), {0, 10, 10, 0});
     HostArtRef result = nullptr;
     ASSERT_EQ(simhost::plugin_group_suite()->GetPluginArtResultArt(ref(plugin), &result), kHostNoErr);
-    EXPECT_EQ(simhost::as_art(result), plugin.result);
+    EXPECT_EQ(simhost::as_art(result), plugin.result());
     const HostMatrix m = simhost::translation(3, 4);
     ASSERT_EQ(simhost::transform_art_suite()->TransformArt(ref(plugin), &m, 1, kHostTransformObjects), kHostNoErr);
-    expect_rect(fx::bounds(*plugin.result), 3, 14, 13, 4);
+    expect_rect(fx::bounds(*plugin.result()), 3, 14, 13, 4);
 
     Art& rect = fx::add_rect(doc(), {0, 1, 1, 0});
     EXPECT_EQ(simhost::plugin_group_suite()->GetPluginArtResultArt(ref(rect), &result), kHostBadParameterErr);

@@ -155,7 +155,7 @@ TEST(Bounds, PlacedImagesThroughTheirMatrix)
     Art& image = fx::add_placed(host.document(), {20, 80, 60, 30});
     expect_rect(fx::bounds(image), 20, 80, 60, 30);
     // Rotated a quarter turn about the origin.
-    image.placed->matrix = {0, 40, -50, 0, 0, 0};
+    image.placed()->matrix = {0, 40, -50, 0, 0, 0};
     expect_rect(fx::bounds(image), -50, 40, 0, 0);
 }
 
@@ -164,7 +164,7 @@ TEST(Bounds, PluginObjectsThroughTheirResultArt)
     simhost::SimHost host;
     Art& object = fx::add_plugin_object(host.document(), {5, 25, 15, 10});
     expect_rect(fx::bounds(object), 5, 25, 15, 10);
-    object.result = nullptr;
+    object.set_result(nullptr);
     HostErr error = 0;
     suite_bounds(object, kHostVisibleBounds, &error);
     EXPECT_EQ(error, kHostCantErr);

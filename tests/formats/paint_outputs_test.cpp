@@ -270,7 +270,7 @@ TEST(PaintOutputs, TheSvgPlateKeepsGradientsAndOpacity)
         doc.for_each([&](simhost::Art& art) {
             gradients += (art.style->fill_paint && art.style->fill.color.kind == kHostGradientColor) +
                          (art.style->stroke_paint && art.style->stroke.color.kind == kHostGradientColor);
-            translucent += art.transparency.opacity < 1;
+            translucent += art.transparency().opacity < 1;
         });
     };
     int gradients = 0, translucent = 0, gradients_again = 0, translucent_again = 0;

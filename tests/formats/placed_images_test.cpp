@@ -174,7 +174,7 @@ private:
 simhost::PlacedData* placed_of(formats::LabelFile& file)
 {
     simhost::Art& art = formats_test::top(file);
-    return art.placed.get();
+    return art.placed().get();
 }
 
 TEST(PlacedImagesTest, ALinkIsReadOnlyAsAnImageInsideTheLabelsFolder)

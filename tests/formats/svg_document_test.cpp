@@ -94,7 +94,7 @@ TEST(SvgLayerTest, InkscapeLayersWithTheirStateAndTheCurrentLayer)
     EXPECT_TRUE(layers[2]->hidden);
     EXPECT_EQ(&file.document->current_layer(), layers[1].get());
     ASSERT_NE(layers[2]->root->first_child, nullptr);
-    EXPECT_EQ(layers[2]->root->first_child->name, "sub");
+    EXPECT_EQ(layers[2]->root->first_child->name(), "sub");
 }
 
 TEST(SvgLayerTest, HiddenAndLockedElements)
@@ -116,7 +116,7 @@ TEST(SvgClipTest, ClipPathMakesAClippingGroupWithTheClipOnTop)
     simhost::Art& group = *top(file).prev;
     ASSERT_EQ(group.type, kHostGroupArt);
     EXPECT_TRUE(group.clipped);
-    EXPECT_EQ(group.name, "logo");
+    EXPECT_EQ(group.name(), "logo");
     ASSERT_NE(group.last_child, nullptr);
     const simhost::Art& clip = *group.last_child;
     EXPECT_TRUE(clip.style->clip);
@@ -201,7 +201,7 @@ TEST(SvgTextTest, TextBecomesATextObjectWithRunsOnItsBaseline)
     simhost::Art& two = top(file);
     simhost::Art& hello = *two.prev;
     ASSERT_EQ(hello.type, kHostTextArt);
-    const simhost::TextData& text = *hello.text;
+    const simhost::TextData& text = *hello.text();
     ASSERT_EQ(text.runs.size(), 2u);
     EXPECT_EQ(text.runs[0].characters, "Hello");
     EXPECT_EQ(text.runs[1].characters, " world"); // spaces collapsed, kept between the words
@@ -214,12 +214,12 @@ TEST(SvgTextTest, TextBecomesATextObjectWithRunsOnItsBaseline)
     EXPECT_FLOAT_EQ(text.placement.ty, 37.5f);
     // Each line of multi-line text stands where it says, a run of its own;
     // text-anchor end puts each line's end at its point.
-    ASSERT_EQ(two.text->runs.size(), 2u);
-    EXPECT_EQ(two.text->runs[0].characters, "Two");
-    EXPECT_EQ(two.text->runs[1].characters, "lines");
-    ASSERT_EQ(two.text->runs[1].placements.size(), 1u);
-    EXPECT_TRUE(two.text->runs[1].placements[0].has_y);
-    EXPECT_NEAR(two.text->runs[1].placements[0].y, -7.5, 1e-9); // 10 px lower
+    ASSERT_EQ(two.text()->runs.size(), 2u);
+    EXPECT_EQ(two.text()->runs[0].characters, "Two");
+    EXPECT_EQ(two.text()->runs[1].characters, "lines");
+    ASSERT_EQ(two.text()->runs[1].placements.size(), 1u);
+    EXPECT_TRUE(two.text()->runs[1].placements[0].has_y);
+    EXPECT_NEAR(two.text()->runs[1].placements[0].y, -7.5, 1e-9); // 10 px lower
     const HostRect r = bounds(two);
     EXPECT_NEAR(r.right, 37.5f, 0.01);
     EXPECT_LT(r.bottom, 75 - 30 * 0.75) << "the second line's descent, below its baseline";
@@ -231,10 +231,10 @@ TEST(DieTest, NamedElementThenDieIdThenTheEnclosingRectangle)
                              "<rect id=\"inner\" x=\"10\" y=\"10\" width=\"20\" height=\"20\"/>"
                              "<circle cx=\"50\" cy=\"50\" r=\"30\"/>";
     auto file = read(body);
-    EXPECT_EQ(formats::find_die(file).name, "frame");
-    EXPECT_EQ(formats::find_die(file, "inner").name, "inner");
+    EXPECT_EQ(formats::find_die(file).name(), "frame");
+    EXPECT_EQ(formats::find_die(file, "inner").name(), "inner");
     auto labelled = read(body + "<path inkscape:label=\"die\" d=\"M0 0 H5 V5 Z\"/>");
-    EXPECT_EQ(formats::find_die(labelled).name, "die");
+    EXPECT_EQ(formats::find_die(labelled).name(), "die");
 }
 
 TEST(DieTest, NoDieIsAClearError)

@@ -73,9 +73,9 @@ TEST(SvgOpacity, EveryOpacityIsHeldByTheArt)
     for (const auto& c : kOpacities) {
         auto file = formats_test::read(c.body);
         const simhost::Art& art = formats_test::top(file);
-        EXPECT_NEAR(art.transparency.opacity, c.opacity, 1e-6) << c.body;
-        EXPECT_NEAR(art.transparency.fill_opacity, c.fill, 1e-6) << c.body;
-        EXPECT_NEAR(art.transparency.stroke_opacity, c.stroke, 1e-6) << c.body;
+        EXPECT_NEAR(art.transparency().opacity, c.opacity, 1e-6) << c.body;
+        EXPECT_NEAR(art.transparency().fill_opacity, c.fill, 1e-6) << c.body;
+        EXPECT_NEAR(art.transparency().stroke_opacity, c.stroke, 1e-6) << c.body;
     }
 }
 
@@ -84,8 +84,8 @@ TEST(SvgOpacity, AFillOpacityIsInheritedAnOpacityIsNot)
     auto file = formats_test::read(R"svg(<g fill-opacity="0.4" opacity="0.9"><rect width="10" height="10"/></g>)svg");
     const simhost::Art& group = formats_test::top(file);
     ASSERT_EQ(group.type, kHostGroupArt);
-    EXPECT_FLOAT_EQ(group.first_child->transparency.fill_opacity, 0.4f);
-    EXPECT_FLOAT_EQ(group.first_child->transparency.opacity, 1.0f);
+    EXPECT_FLOAT_EQ(group.first_child->transparency().fill_opacity, 0.4f);
+    EXPECT_FLOAT_EQ(group.first_child->transparency().opacity, 1.0f);
 }
 
 // The page point of a point of the label (100 x 100 px, 75 pt, v upward).

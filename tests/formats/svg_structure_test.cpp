@@ -293,11 +293,11 @@ TEST(TextPercentTest, TextIsPlacedByPercentagesOfTheNearestViewport)
                      "<text id=\"inner\" x=\"50%\" y=\"100%\">B</text></svg>");
     const simhost::Art& outer = named(file, "outer");
     const simhost::Art& inner = named(file, "inner");
-    ASSERT_TRUE(outer.text && inner.text);
-    EXPECT_NEAR(outer.text->placement.tx, 37.5f, 1e-3);
-    EXPECT_NEAR(outer.text->placement.ty, 37.5f, 1e-3);
-    EXPECT_NEAR(inner.text->placement.tx, 22.5f, 1e-3);
-    EXPECT_NEAR(inner.text->placement.ty, 75 - 22.5f, 1e-3);
+    ASSERT_TRUE(outer.text() && inner.text());
+    EXPECT_NEAR(outer.text()->placement.tx, 37.5f, 1e-3);
+    EXPECT_NEAR(outer.text()->placement.ty, 37.5f, 1e-3);
+    EXPECT_NEAR(inner.text()->placement.tx, 22.5f, 1e-3);
+    EXPECT_NEAR(inner.text()->placement.ty, 75 - 22.5f, 1e-3);
 }
 
 } // namespace
