@@ -36,20 +36,23 @@ struct ArtExtras {
 };
 
 struct Art {
-    HostArtType type = kHostPathArt;
     Layer* layer = nullptr;
+    Document* document = nullptr; // the document that made it
     Art* parent = nullptr; // null only for a layer's root
     Art* prev = nullptr;   // the sibling below
     Art* next = nullptr;   // the sibling above
     Art* first_child = nullptr;
     Art* last_child = nullptr;
+    HostArtType type = kHostPathArt;
     // kHostArtSelected | kHostArtLocked | kHostArtHidden.  Set the selected bit
     // through Document::set_selected (or tell the document with
     // note_selected): the document keeps an index of its selection so that
     // the move action costs the selection's size, not the document's.
     int32_t attributes = 0;
     bool disposed = false;
-    Document* document = nullptr;    // the document that made it
+    // A path's bounds while a message is with the plug-in
+    // (simhost/document/bounds_cache.h).
+    mutable CachedBounds cached_bounds;
     bool in_selection_index = false; // listed in the document's selection index
 
     // Groups.
@@ -86,9 +89,6 @@ struct Art {
     // Takes the rarely set fields of source, shared.
     void share_extras(const Art& source) { extras_ = source.extras_; }
 
-    // A path's bounds while a message is with the plug-in
-    // (simhost/document/bounds_cache.h).
-    mutable CachedBounds cached_bounds;
 
     bool is_container() const { return type == kHostGroupArt || type == kHostCompoundPathArt; }
     bool is_root() const { return parent == nullptr; }

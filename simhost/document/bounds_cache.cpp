@@ -9,8 +9,9 @@ namespace {
 
 int messages_open = 0;
 // Changes as each message ends, so that nothing kept survives into a time
-// when the document may be edited directly.
-std::uint64_t generation = 1;
+// when the document may be edited directly.  Never 0, which marks nothing
+// kept; after four billion messages it comes round again.
+std::uint32_t generation = 1;
 
 } // namespace
 
@@ -33,7 +34,7 @@ BoundsKeptForMessage::BoundsKeptForMessage() { ++messages_open; }
 BoundsKeptForMessage::~BoundsKeptForMessage()
 {
     --messages_open;
-    ++generation;
+    if (++generation == 0) generation = 1;
 }
 
 } // namespace simhost

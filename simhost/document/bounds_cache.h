@@ -20,7 +20,7 @@ namespace simhost {
 struct Art;
 
 struct CachedBounds {
-    std::uint64_t generation = 0; // 0: nothing kept
+    std::uint32_t generation = 0; // 0: nothing kept
     int32_t options = 0;
     HostRect rect{};
 };
