@@ -57,7 +57,7 @@ void ArtBuilder::expect(std::size_t objects, xmlNode* node)
 {
     if (objects > kMaxArt - std::min(art_count_, kMaxArt))
         fail(node, "the file makes more than five million objects");
-    if (!document_.memory.fits(objects * simhost::kArtBytes)) refuse_memory(document_, node);
+    if (!document_.memory.fits(objects * simhost::kNewArtBytes)) refuse_memory(document_, node);
 }
 
 void ArtBuilder::hold_bytes(std::size_t bytes, xmlNode* node)

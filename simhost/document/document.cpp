@@ -32,11 +32,18 @@ Layer& Document::add_layer(std::string name)
 
 Art& Document::make(HostArtType type)
 {
+    Art& art = make_record(type);
+    memory.add(SharedStyle::kRecordBytes);
+    art.style = blank_path_style();
+    return art;
+}
+
+Art& Document::make_record(HostArtType type)
+{
     Art& art = arena_.emplace_back();
     memory.add(kArtBytes);
     art.type = type;
     art.document = this;
-    art.style = blank_path_style();
     return art;
 }
 
@@ -111,7 +118,7 @@ void Document::dispose(Art& art)
 
 Art& Document::duplicate(Art& art)
 {
-    Art& copy = make(art.type);
+    Art& copy = make_record(art.type);
     copy.attributes = art.attributes;
     if (copy.attributes & kHostArtSelected) note_selected(copy);
     copy.share_extras(art);

@@ -133,7 +133,9 @@ public:
     DocumentMemory memory;
 
 private:
-    std::deque<Art> arena_; // stable addresses
+    // A new object with no style of its own.
+    Art& make_record(HostArtType type);
+    std::deque<Art> arena_; // stable addresses, allocated some at a time
     std::vector<Art*> selection_index_;
     std::vector<std::unique_ptr<Layer>> layers_;
     Layer* current_ = nullptr;

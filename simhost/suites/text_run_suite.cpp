@@ -72,7 +72,7 @@ HostErr HOST_API InsertRun(HostArtRef text_ref, HostTextRunRef run_ref, HostText
         // The new run belongs where its text does.
         Document* document = text->object->document;
         if (!document) return kHostCantErr;
-        if (!document->memory.fits(kArtBytes)) return kHostOutOfMemoryErr;
+        if (!document->memory.fits(kNewArtBytes)) return kHostOutOfMemoryErr;
         const auto index = static_cast<std::size_t>(run - text->runs.data());
         Art& handle = document->make(kHostTextArt);
         handle.set_text(text->runs[index].art->text());
