@@ -240,3 +240,111 @@ TEST(SharedCopies, ASharedCopyCountsOnlyItsRecord)
 }
 
 } // namespace
+
+namespace {
+
+bool same_style(const HostPathStyle& a, const HostPathStyle& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+} // namespace
+
+// What a copy shares besides its segments (its style, its name, its
+// transparency) is set on one object alone: on the source, on a copy, or
+// on a copy's own copy, the others keep theirs.
+TEST(SharedCopies, AStyleNameOrTransparencySetOnOneObjectStaysOnIt)
+{
+    struct Edit {
+        const char* name;
+        std::function<void(Art&)> apply;
+        std::function<bool(const Art&, const Art&)> same; // as each other
+    };
+    HostPathStyle red = simhost::default_shape_style();
+    red.fill.color.c.four = {0, 1, 1, 0};
+    const Edit edits[] = {
+        {"SetPathStyle", [&](Art& a) { ASSERT_EQ(simhost::path_style_suite()->SetPathStyle(to_ref(&a), &red), kHostNoErr); },
+         [](const Art& a, const Art& b) { return same_style(a.style, b.style); }},
+        {"a name", [](Art& a) { a.set_name("moved"); }, [](const Art& a, const Art& b) { return a.name() == b.name(); }},
+        {"a transparency", [](Art& a) { a.set_transparency({0.5f, 1, 1}); },
+         [](const Art& a, const Art& b) { return a.transparency().opacity == b.transparency().opacity; }},
+    };
+    const char* const targets[] = {"the original", "a copy copied again", "the last copy"};
+    for (const Edit& edit : edits)
+        for (int target = 0; target < 3; ++target) {
+            SCOPED_TRACE(std::string(edit.name) + " on " + targets[target]);
+            simhost::SimHost host;
+            simhost::Document& doc = host.document();
+            Art& original = fx::select(awkward_curve(doc));
+            original.set_name("curve");
+            move_with_copy(20, 0);
+            move_with_copy(20, 0);
+            Art& last = *doc_test::selected()[0];
+            Art* const objects[] = {&original, last.prev, &last};
+            ASSERT_TRUE(last.style.shares_with(original.style)); // or this test shows nothing
+            const HostPathStyle style_was = original.style;
+            const std::string name_was = original.name();
+            edit.apply(*objects[target]);
+            for (int i = 0; i < 3; ++i) {
+                if (i == target) continue;
+                EXPECT_FALSE(edit.same(*objects[i], *objects[target])) << targets[i];
+                EXPECT_TRUE(same_style(objects[i]->style, style_was)) << targets[i];
+                EXPECT_EQ(objects[i]->name(), name_was) << targets[i];
+            }
+        }
+}
+
+// Copies transformed alike (the same matrix after the same steps, the same
+// line scale, as the distortion transforms a plate) share the step and the
+// style they are given; a copy transformed otherwise reads its own.
+TEST(SharedCopies, CopiesTransformedAlikeShareTheStepAndStyleTheyAreGiven)
+{
+    simhost::SimHost host;
+    simhost::Document& doc = host.document();
+    Art& group = fx::select(fx::add_group_of_rects(doc, {{0, 10, 10, 0}, {20, 10, 30, 0}}));
+    move_with_copy(0, 200);
+    Art& first = *doc_test::selected()[0];
+    move_with_copy(0, 200);
+    Art& second = *doc_test::selected()[0];
+    // Two members of one copy (one chain of steps), and the same two of the
+    // next copy (the same styles).
+    Art* const members[] = {first.first_child, first.last_child, second.first_child, second.last_child};
+    const HostReal width = group.first_child->style->stroke.width;
+    const HostMatrix squeeze{1, 0, 0, 0.9f, 0, 3}, stretch{1.1f, 0, 0, 1, 2, 0};
+    const struct {
+        const HostMatrix* m;
+        HostReal line_scale;
+    } transforms[] = {{&squeeze, 0.5f}, {&squeeze, 0.5f}, {&squeeze, 0.5f}, {&stretch, 0.25f}};
+    std::vector<Segments> expected;
+    for (std::size_t i = 0; i < 4; ++i) {
+        expected.push_back(read(*members[i]));
+        apply_in_float(expected.back(), *transforms[i].m);
+        ASSERT_EQ(simhost::transform_art_suite()->TransformArt(to_ref(members[i]), transforms[i].m,
+                                                               transforms[i].line_scale,
+                                                               kHostTransformObjects | kHostTransformLineWidths),
+                  kHostNoErr);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(same_bits(read(*members[i]), expected[i])) << i;
+        EXPECT_EQ(members[i]->style->stroke.width, width * transforms[i].line_scale) << i;
+    }
+    EXPECT_EQ(members[0]->segments.steps(), members[1]->segments.steps());
+    EXPECT_NE(members[0]->segments.steps(), members[2]->segments.steps());
+    EXPECT_TRUE(members[0]->style.shares_with(members[2]->style));
+    EXPECT_FALSE(members[1]->style.shares_with(members[3]->style));
+    EXPECT_EQ(group.first_child->style->stroke.width, width); // the source keeps its own
+    EXPECT_EQ(group.last_child->style->stroke.width, width);
+}
+
+// A copy that sets a style of its own counts it against the budget.
+TEST(SharedCopies, ACopyCountsTheStyleItSetsOfItsOwn)
+{
+    simhost::SimHost host;
+    simhost::Document& doc = host.document();
+    fx::select(awkward_curve(doc));
+    move_with_copy(5, 0);
+    Art& copy = *doc_test::selected()[0];
+    const std::size_t before = doc.memory.in_use();
+    const HostPathStyle red = simhost::default_shape_style();
+    ASSERT_EQ(simhost::path_style_suite()->SetPathStyle(to_ref(&copy), &red), kHostNoErr);
+    EXPECT_EQ(doc.memory.in_use() - before, simhost::SharedStyle::kRecordBytes);
+    ASSERT_EQ(simhost::path_style_suite()->SetPathStyle(to_ref(&copy), &red), kHostNoErr);
+    EXPECT_EQ(doc.memory.in_use() - before, simhost::SharedStyle::kRecordBytes); // its own, written again
+}
