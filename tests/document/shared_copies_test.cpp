@@ -348,3 +348,33 @@ TEST(SharedCopies, ACopyCountsTheStyleItSetsOfItsOwn)
     ASSERT_EQ(simhost::path_style_suite()->SetPathStyle(to_ref(&copy), &red), kHostNoErr);
     EXPECT_EQ(doc.memory.in_use() - before, simhost::SharedStyle::kRecordBytes); // its own, written again
 }
+
+// Which paths are transformed copies of which, as the writers ask: a copy
+// answers its source's base and the matrix from it; a path whose segments
+// are its own alone has no base.
+TEST(SharedCopies, SinceBaseAnswersTheMatrixFromTheSharedSegments)
+{
+    simhost::SimHost host;
+    simhost::Document& doc = host.document();
+    Art& original = fx::select(awkward_curve(doc));
+    double m[6] = {};
+    EXPECT_FALSE(original.segments.since_base(m));
+    move_with_copy(20, 0);
+    move_with_copy(0, 5);
+    Art& last = *doc_test::selected()[0];
+    const HostMatrix squeeze{1, 0, 0, 0.5f, 0, 1};
+    ASSERT_EQ(simhost::transform_art_suite()->TransformArt(to_ref(&last), &squeeze, 1, kHostTransformObjects),
+              kHostNoErr);
+    const struct {
+        const Art* path;
+        double expected[6];
+    } cases[] = {{&original, {1, 0, 0, 1, 0, 0}}, {last.prev, {1, 0, 0, 1, 20, 0}}, {&last, {1, 0, 0, 0.5, 20, 3.5}}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.path->segments.since_base(m));
+        EXPECT_EQ(c.path->segments.base(), original.segments.base());
+        for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(m[i], c.expected[i]) << i;
+    }
+    const HostPathSegment corner{{0, 0}, {0, 0}, {0, 0}, true};
+    ASSERT_EQ(simhost::path_suite()->SetPathSegments(to_ref(&last), 0, 1, &corner), kHostNoErr);
+    EXPECT_FALSE(last.segments.since_base(m));
+}
