@@ -12,7 +12,7 @@ namespace simhost {
 
 namespace {
 
-using StepPointer = std::shared_ptr<const TransformStep>;
+using StepPointer = Counted<TransformStep>;
 
 HostPathSegment transformed(const HostMatrix& m, HostPathSegment s)
 {
@@ -52,7 +52,7 @@ public:
         made = found == nodes_.end();
         if (!made) return found->second;
         if (nodes_.size() >= kMaxNodes) nodes_.clear();
-        auto node = std::make_shared<TransformStep>();
+        auto node = StepPointer::make();
         node->matrix = m;
         node->depth = before ? before->depth + 1 : 1;
         node->before = before;
@@ -116,13 +116,13 @@ std::size_t segment_bytes_of(std::size_t count) { return count * sizeof(HostPath
 } // namespace
 
 PathSegments::PathSegments(std::vector<HostPathSegment> segments)
-    : segments_(std::make_shared<std::vector<HostPathSegment>>(std::move(segments)))
+    : segments_(Counted<SegmentBlock>::make(std::move(segments)))
 {
 }
 
 PathSegments& PathSegments::operator=(std::vector<HostPathSegment> segments)
 {
-    segments_ = std::make_shared<std::vector<HostPathSegment>>(std::move(segments));
+    segments_ = Counted<SegmentBlock>::make(std::move(segments));
     steps_.reset();
     return *this;
 }
@@ -144,7 +144,7 @@ HostPathSegment PathSegments::replayed(HostPathSegment segment) const
 void PathSegments::settle() const
 {
     if (!steps_) return;
-    auto mine = std::make_shared<std::vector<HostPathSegment>>(segments_->size());
+    auto mine = Counted<SegmentBlock>::make(segments_->size());
     copy_out(0, mine->size(), mine->data());
     segments_ = std::move(mine);
     steps_.reset();
@@ -196,9 +196,9 @@ void PathSegments::copy_out(std::size_t index, std::size_t count, HostPathSegmen
 std::vector<HostPathSegment>& PathSegments::own()
 {
     if (!segments_)
-        segments_ = std::make_shared<std::vector<HostPathSegment>>();
+        segments_ = Counted<SegmentBlock>::make();
     else if (steps_ || segments_.use_count() > 1)
-        segments_ = std::make_shared<std::vector<HostPathSegment>>(to_vector());
+        segments_ = Counted<SegmentBlock>::make(to_vector());
     steps_.reset();
     return *segments_;
 }

@@ -29,16 +29,23 @@
 #include <vector>
 
 #include "host/types.h"
+#include "simhost/document/counted.h"
 
 namespace simhost {
 
 // One transform of a chain: matrix, after the steps before it.  Never
 // written once made.
-struct TransformStep {
+struct TransformStep : CountedRecord {
     HostMatrix matrix{};
     std::uint32_t depth = 1; // steps from the base, this one included
     double since_base[6] = {1, 0, 0, 1, 0, 0}; // the chain up to here composed, in double
-    std::shared_ptr<const TransformStep> before; // null: applied to the base
+    Counted<TransformStep> before; // null: applied to the base
+};
+
+// Segments that paths share.
+struct SegmentBlock : std::vector<HostPathSegment>, CountedRecord {
+    using std::vector<HostPathSegment>::vector;
+    SegmentBlock(std::vector<HostPathSegment> segments) : std::vector<HostPathSegment>(std::move(segments)) {}
 };
 
 class PathSegments {
@@ -135,7 +142,7 @@ public:
     bool since_base(double m[6]) const;
     const TransformStep* steps() const { return steps_.get(); }
     // What one new step costs; it is shared by every path that takes it.
-    static constexpr std::size_t kStepBytes = sizeof(TransformStep) + 2 * sizeof(void*);
+    static constexpr std::size_t kStepBytes = sizeof(TransformStep) + sizeof(void*);
 
 private:
     std::uint32_t depth() const { return steps_ ? steps_->depth : 0; }
@@ -146,8 +153,8 @@ private:
     // element reference on a path with steps replays them here (mutable: the
     // segments read are the same).
     void settle() const;
-    mutable std::shared_ptr<std::vector<HostPathSegment>> segments_;
-    mutable std::shared_ptr<const TransformStep> steps_;
+    mutable Counted<SegmentBlock> segments_;
+    mutable Counted<TransformStep> steps_;
 };
 
 } // namespace simhost
