@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "host/types.h"
-#include "simhost/document/bounds_cache.h"
 #include "simhost/document/gradient.h"
 #include "simhost/document/path_segments.h"
 #include "simhost/document/copy_on_write.h"
@@ -20,6 +19,7 @@
 namespace simhost {
 
 class Document;
+struct Art;
 struct Layer;
 struct TextData;   // the text model: runs, text path, font
 struct PlacedData; // a placed image
@@ -50,9 +50,6 @@ struct Art {
     // the move action costs the selection's size, not the document's.
     int32_t attributes = 0;
     bool disposed = false;
-    // A path's bounds while a message is with the plug-in
-    // (simhost/document/bounds_cache.h).
-    mutable CachedBounds cached_bounds;
     bool in_selection_index = false; // listed in the document's selection index
 
     // Groups.
