@@ -37,7 +37,6 @@ struct ArtExtras {
 
 struct Art {
     Layer* layer = nullptr;
-    Document* document = nullptr; // the document that made it
     Art* parent = nullptr; // null only for a layer's root
     Art* prev = nullptr;   // the sibling below
     Art* next = nullptr;   // the sibling above
@@ -89,6 +88,8 @@ struct Art {
 
     bool is_container() const { return type == kHostGroupArt || type == kHostCompoundPathArt; }
     bool is_root() const { return parent == nullptr; }
+    // The document that made it (simhost/document/art_arena.h).
+    Document* document() const;
 
 private:
     CopyOnWrite<ArtExtras> extras_;

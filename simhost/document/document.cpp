@@ -40,10 +40,9 @@ Art& Document::make(HostArtType type)
 
 Art& Document::make_record(HostArtType type)
 {
-    Art& art = arena_.emplace_back();
+    Art& art = arena_.emplace();
     memory.add(kArtBytes);
     art.type = type;
-    art.document = this;
     return art;
 }
 
@@ -181,7 +180,7 @@ void Document::set_selected(Art& art, bool selected)
     auto apply = [selected](Art& a) {
         if (selected) {
             a.attributes |= kHostArtSelected;
-            if (a.document) a.document->note_selected(a);
+            if (a.document()) a.document()->note_selected(a);
         } else {
             a.attributes &= ~kHostArtSelected;
         }

@@ -11,6 +11,7 @@
 
 #include "host/types.h"
 #include "simhost/document/art.h"
+#include "simhost/document/art_arena.h"
 #include "simhost/document/document_memory.h"
 
 namespace simhost {
@@ -135,7 +136,7 @@ public:
 private:
     // A new object with no style of its own.
     Art& make_record(HostArtType type);
-    std::deque<Art> arena_; // stable addresses, allocated some at a time
+    ArtArena arena_{*this};
     std::vector<Art*> selection_index_;
     std::vector<std::unique_ptr<Layer>> layers_;
     Layer* current_ = nullptr;

@@ -78,8 +78,8 @@ void transform_style(Art& art, const HostMatrix& m, HostReal line_scale, int32_t
     const HostReal scale = (flags & kHostTransformLineWidths) && art.type != kHostTextArt ? line_scale : 1;
     if (!moves && scale == 1) return;
     thread_local TransformedStyles styles;
-    if (styles.transform(art.style, moves ? &m : nullptr, scale) && art.document)
-        art.document->memory.add(SharedStyle::kRecordBytes);
+    if (styles.transform(art.style, moves ? &m : nullptr, scale) && art.document())
+        art.document()->memory.add(SharedStyle::kRecordBytes);
 }
 
 void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t flags, bool move_action)
@@ -87,7 +87,7 @@ void transform_leaf(Art& art, const HostMatrix& m, HostReal line_scale, int32_t 
     forget_bounds(art);
     if (flags & kHostTransformObjects) {
         const std::size_t grown = art.segments.transform(m, move_action);
-        if (art.document) art.document->memory.add(grown);
+        if (art.document()) art.document()->memory.add(grown);
         if (art.text()) transform_text(art, m);
         if (art.placed()) art.placed()->matrix = then(art.placed()->matrix, m);
     }

@@ -70,7 +70,7 @@ HostErr HOST_API InsertRun(HostArtRef text_ref, HostTextRunRef run_ref, HostText
         TextRunData* run = as_run(run_ref);
         if (!text || !run || run->art->text().get() != text) return kHostBadParameterErr;
         // The new run belongs where its text does.
-        Document* document = text->object->document;
+        Document* document = text->object->document();
         if (!document) return kHostCantErr;
         if (!document->memory.fits(kNewArtBytes)) return kHostOutOfMemoryErr;
         const auto index = static_cast<std::size_t>(run - text->runs.data());
