@@ -91,7 +91,7 @@ simhost::Art& find_die(const LabelFile& file, const std::string& wanted)
             all.bottom = std::min(all.bottom, bounds.bottom);
         }
         HostRect rect{};
-        if (!art.style.clip && is_rectangle(art, rect)) rectangles.emplace_back(&art, rect);
+        if (!art.style->clip && is_rectangle(art, rect)) rectangles.emplace_back(&art, rect);
     });
     constexpr HostReal kSlack = 0.01f;
     std::vector<simhost::Art*> enclosing;

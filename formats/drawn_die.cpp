@@ -53,7 +53,7 @@ simhost::Art& draw_die(LabelFile& file, DieArea area)
     document.add_layer(free_layer_name(document));
     auto segments = simhost::rectangle_segments(rect.top, rect.left, rect.bottom, rect.right, false);
     simhost::Art* die = nullptr;
-    if (!document.memory.fits(simhost::kArtBytes + simhost::segment_bytes(segments.size())) ||
+    if (!document.memory.fits(simhost::kNewArtBytes + simhost::segment_bytes(segments.size())) ||
         simhost::new_art(document, kHostPathArt, kHostPlaceAboveAll, nullptr, &die) != kHostNoErr)
         throw FormatError(file.source + ": no room in the document for the die");
     document.memory.add(simhost::segment_bytes(segments.size()));

@@ -204,7 +204,7 @@ private:
         const char* type = art.type >= 1 && art.type <= 10 && names[art.type][0] ? names[art.type] : "unknown";
         json_.begin_object();
         json_.key("type").value(type);
-        if (!art.name.empty()) json_.key("name").value(art.name);
+        if (!art.name().empty()) json_.key("name").value(art.name());
         json_.key("bounds");
         HostRect bounds{};
         if (simhost::art_bounds(art, nullptr, kHostVisibleBounds, &bounds) == kHostNoErr) rect(bounds);
@@ -213,7 +213,7 @@ private:
         json_.key("hidden").value((art.attributes & kHostArtHidden) != 0);
         json_.key("selected").value((art.attributes & kHostArtSelected) != 0);
         // Transparency only where there is some.
-        const simhost::Transparency& t = art.transparency;
+        const simhost::Transparency& t = art.transparency();
         if (t.opacity != 1) json_.key("opacity").value(t.opacity);
         if (t.fill_opacity != 1) json_.key("fillOpacity").value(t.fill_opacity);
         if (t.stroke_opacity != 1) json_.key("strokeOpacity").value(t.stroke_opacity);
@@ -265,17 +265,17 @@ private:
             break;
         }
         case kHostPlacedArt:
-            if (art.placed) {
-                json_.key("href").value(art.placed->href).key("matrix");
-                matrix(art.placed->matrix);
+            if (art.placed()) {
+                json_.key("href").value(art.placed()->href).key("matrix");
+                matrix(art.placed()->matrix);
                 json_.key("image");
-                if (const auto& image = art.placed->image) image_of(*image);
+                if (const auto& image = art.placed()->image) image_of(*image);
                 else json_.null();
             }
             break;
         case kHostPluginArt:
             json_.key("result");
-            if (art.result) object(*art.result);
+            if (art.result()) object(*art.result());
             else json_.null();
             break;
         default: break;

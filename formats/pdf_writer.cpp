@@ -283,7 +283,7 @@ public:
         std::string& s = out();
         s += "q\n";
         // An image is one paint: its opacity is the fill's alpha.
-        const double opacity = placed.art.transparency.opacity;
+        const double opacity = placed.art.transparency().opacity;
         if (opacity < 1) {
             GraphicsStateEntries entries;
             entries.fill_overprint = state_.overprint.fill;

@@ -139,7 +139,7 @@ public:
         cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
         cairo_rectangle(cr_, 0, 0, image.width, image.height);
         cairo_clip(cr_);
-        cairo_paint_with_alpha(cr_, placed.art.transparency.opacity);
+        cairo_paint_with_alpha(cr_, placed.art.transparency().opacity);
         cairo_restore(cr_);
     }
 

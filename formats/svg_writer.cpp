@@ -177,7 +177,7 @@ public:
         const svg::Affine t = page_to_svg().after(affine(placed.image.matrix)).after(svg::Affine{1, 0, 0, -1, 0, 1});
         start("image");
         common_attributes(placed.art);
-        opacity_attribute(placed.art, placed.art.transparency.opacity);
+        opacity_attribute(placed.art, placed.art.transparency().opacity);
         attr("width", "1");
         attr("height", "1");
         attr("preserveAspectRatio", "none");
@@ -263,7 +263,7 @@ private:
     // nothing, 0 (the writer shows every object).
     void opacity_attribute(const Art& art, double opacity)
     {
-        if (art.transparency.opacity <= 0) attr("opacity", "0");
+        if (art.transparency().opacity <= 0) attr("opacity", "0");
         else if (opacity < 1) attr("opacity", pdf::number(opacity));
     }
 
@@ -414,7 +414,7 @@ private:
 
     void common_attributes(const Art& art)
     {
-        if (!art.name.empty()) attr("inkscape:label", art.name);
+        if (!art.name().empty()) attr("inkscape:label", art.name());
         if (art.attributes & kHostArtHidden) attr("style", "display:none");
         if (art.attributes & kHostArtLocked) attr("sodipodi:insensitive", "true");
     }

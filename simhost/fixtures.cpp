@@ -194,7 +194,7 @@ Art& add_placed(Document& document, const HostRect& rect, const std::string& hre
     placed->width = rect.right - rect.left;
     placed->height = rect.top - rect.bottom;
     placed->matrix = {placed->width, 0, 0, placed->height, rect.left, rect.bottom};
-    art.placed = std::move(placed);
+    art.set_placed(std::move(placed));
     return put(document, art, container);
 }
 
@@ -211,7 +211,7 @@ Art& add_plugin_object(Document& document, const HostRect& rect, Art* container)
     // by hand.
     shown.parent = &result;
     result.first_child = result.last_child = &shown;
-    art.result = &result;
+    art.set_result(&result);
     return put(document, art, container);
 }
 

@@ -10,10 +10,10 @@ Art& add_point_text(Document& document, std::string_view characters, HostReal si
                     Art* container)
 {
     Art& text = add_text(document, container);
-    TextRunData& run = text.text->runs.front();
+    TextRunData& run = text.text()->runs.front();
     run.characters = characters;
     run.font_size = size;
-    text.text->placement = translation(origin.h, origin.v);
+    text.text()->placement = translation(origin.h, origin.v);
     return text;
 }
 

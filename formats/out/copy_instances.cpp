@@ -184,9 +184,9 @@ bool same_under(const Art& a, const Art& b, Offset& t)
 {
     if (a.type != b.type || a.disposed || b.disposed || a.mask != b.mask || a.clipped != b.clipped ||
         a.closed != b.closed || (a.attributes & kDrawnAttributes) != (b.attributes & kDrawnAttributes) ||
-        a.name != b.name || a.transparency.opacity != b.transparency.opacity ||
-        a.transparency.fill_opacity != b.transparency.fill_opacity ||
-        a.transparency.stroke_opacity != b.transparency.stroke_opacity)
+        a.name() != b.name() || a.transparency().opacity != b.transparency().opacity ||
+        a.transparency().fill_opacity != b.transparency().fill_opacity ||
+        a.transparency().stroke_opacity != b.transparency().stroke_opacity)
         return false;
     switch (a.type) {
     case kHostPathArt:
@@ -199,8 +199,8 @@ bool same_under(const Art& a, const Art& b, Offset& t)
             if (!same_under(*x, *y, t)) return false;
         return !x && !y;
     }
-    case kHostTextArt: return a.text && b.text && same_text(*a.text, *b.text, t);
-    case kHostPlacedArt: return a.placed && b.placed && same_placed(*a.placed, *b.placed, t);
+    case kHostTextArt: return a.text() && b.text() && same_text(*a.text(), *b.text(), t);
+    case kHostPlacedArt: return a.placed() && b.placed() && same_placed(*a.placed(), *b.placed(), t);
     default: return false; // plug-in and raster art are written as they are
     }
 }
@@ -228,9 +228,9 @@ void unite(std::optional<HostRect>& all, const HostRect& r)
 // square caps.
 double stroke_overreach(const Art& path)
 {
-    const HostStrokeStyle& s = path.style.stroke;
+    const HostStrokeStyle& s = path.style->stroke;
     const double half = s.width / 2;
-    if (!path.style.stroke_paint || !(half > 0)) return 0;
+    if (!path.style->stroke_paint || !(half > 0)) return 0;
     std::vector<HostPathSegment> scratch;
     const std::vector<HostPathSegment>& seg = path.segments.view(scratch);
     const std::size_t n = seg.size();
@@ -293,8 +293,8 @@ bool add_reach(const Art& art, std::optional<HostRect>& all)
         return false;
     }
     if (art.type == kHostPathArt) margin += stroke_overreach(art);
-    if (art.type == kHostTextArt && art.text)
-        for (const auto& run : art.text->runs) margin = std::max<double>(margin, run.font_size / 2);
+    if (art.type == kHostTextArt && art.text())
+        for (const auto& run : art.text()->runs) margin = std::max<double>(margin, run.font_size / 2);
     unite(all, grown(r, margin));
     return true;
 }

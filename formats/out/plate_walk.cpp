@@ -47,7 +47,7 @@ double fold_opacity(double opacity, PaintedStyle& paint)
 }
 
 // What prints nothing: an object at opacity 0.
-bool invisible(const Art& art) { return art.transparency.opacity <= 0; }
+bool invisible(const Art& art) { return art.transparency().opacity <= 0; }
 
 class PlateWalk {
 public:
@@ -110,10 +110,10 @@ private:
             break;
         case kHostTextArt: text(art); break;
         case kHostPlacedArt:
-            if (art.placed) visitor_.placed({art, *art.placed});
+            if (art.placed()) visitor_.placed({art, *art.placed()});
             break;
         case kHostPluginArt:
-            if (art.result) object(*art.result);
+            if (art.result()) object(*art.result());
             break;
         default: break; // raster art is not drawn in any output
         }
@@ -121,8 +121,8 @@ private:
 
     void path(const Art& art)
     {
-        PlatePath path{art, Outline(art), painted_style(doc_, style_of(art), art.transparency, managed_)};
-        path.opacity = fold_opacity(art.transparency.opacity, path.paint);
+        PlatePath path{art, Outline(art), painted_style(doc_, style_of(art), art.transparency(), managed_)};
+        path.opacity = fold_opacity(art.transparency().opacity, path.paint);
         visitor_.path(path);
     }
 
@@ -136,7 +136,7 @@ private:
             visitor_.end_mask(view);
         }
         const Art* clip = clip_member(art);
-        PlateGroup group{art, std::nullopt, mask != nullptr, std::min<double>(1, art.transparency.opacity)};
+        PlateGroup group{art, std::nullopt, mask != nullptr, std::min<double>(1, art.transparency().opacity)};
         if (clip) group.clip = PlateClip{Outline(*clip), style_of(*clip).even_odd != 0};
         visitor_.begin_group(group);
         children(art);
@@ -152,12 +152,12 @@ private:
         bool fill = false, stroke = false;
         for (auto& run : view.runs) {
             text.runs.push_back({std::move(run.characters), run.size,
-                                 painted_style(doc_, run.style, art.transparency, managed_), run.font});
+                                 painted_style(doc_, run.style, art.transparency(), managed_), run.font});
             fill = fill || text.runs.back().paint.fill.shows();
             stroke = stroke || text.runs.back().paint.stroke.shows();
         }
         // As a path's, over all its runs.
-        const double opacity = art.transparency.opacity;
+        const double opacity = art.transparency().opacity;
         if (opacity < 1 && fill && stroke) {
             text.opacity = opacity;
         } else if (opacity < 1) {

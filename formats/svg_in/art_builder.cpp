@@ -57,7 +57,7 @@ void ArtBuilder::expect(std::size_t objects, xmlNode* node)
 {
     if (objects > kMaxArt - std::min(art_count_, kMaxArt))
         fail(node, "the file makes more than five million objects");
-    if (!document_.memory.fits(objects * simhost::kArtBytes)) refuse_memory(document_, node);
+    if (!document_.memory.fits(objects * simhost::kNewArtBytes)) refuse_memory(document_, node);
 }
 
 void ArtBuilder::hold_bytes(std::size_t bytes, xmlNode* node)
@@ -119,7 +119,7 @@ void ArtBuilder::name(simhost::Art& art, xmlNode* node, const Style& style)
     auto id = attribute(node, "id");
     auto label = attribute(node, "label", kInkscapeNs);
     if (id || label) {
-        art.name = label ? *label : *id;
+        art.set_name(label ? *label : *id);
         file_.named.push_back({&art, id.value_or(""), label.value_or(""), line_of(node)});
     }
     if (style.display_none || !style.visible) art.attributes |= kHostArtHidden;

@@ -273,7 +273,7 @@ UserBox ClipPaths::content_box(const simhost::Art& group, const Affine& ctm) con
         for (const simhost::Art* up = &art; up && up != &group; up = up->parent)
             if (up->mask != simhost::Art::Mask::none) return;
         if (art.type == kHostPathArt) {
-            if (art.style.clip) return;
+            if (art.style->clip) return;
             std::vector<Outline> one{outline_of_path(art)};
             transform_outlines(one, *back);
             add_outline(x, y, one.front());

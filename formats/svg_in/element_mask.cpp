@@ -68,7 +68,7 @@ void ElementReader::add_mask(xmlNode* node, const Style& style, const Affine& ct
     simhost::Art& member = art_.make(kHostGroupArt, group, mask);
     member.mask = mask_style.mask_alpha ? simhost::Art::Mask::alpha : simhost::Art::Mask::luminance;
     // Named for whoever reads the document; never a die.
-    member.name = attribute(mask, "label", kInkscapeNs).value_or(attribute(mask, "id").value_or(""));
+    member.set_name(attribute(mask, "label", kInkscapeNs).value_or(attribute(mask, "id").value_or("")));
     // An element with no box has nothing for a box-relative mask to show.
     if ((region_in_box || content_in_box) && box.empty()) return;
 

@@ -117,7 +117,7 @@ simhost::Art& ElementReader::own_group(const Element& element)
     simhost::Art& group = element.clip_group ? *element.clip_group
                                              : art_.make(kHostGroupArt, element.container, element.node);
     art_.name(group, element.node, element.style);
-    group.transparency.opacity = static_cast<HostReal>(element.style.opacity);
+    group.edit_transparency().opacity = static_cast<HostReal>(element.style.opacity);
     return group;
 }
 
@@ -255,7 +255,7 @@ bool ElementReader::read_text(const Element& element)
     if (spec) {
         simhost::Art& text = art_.make_text(*spec, element.target(), element.node);
         art_.name(text, element.node, element.style);
-        text.transparency = transparency_of(element.style);
+        text.set_transparency(transparency_of(element.style));
     }
     return true;
 }
@@ -293,10 +293,10 @@ bool ElementReader::read_image(const Element& element)
     simhost::Art& image = art_.make(kHostPlacedArt, *target, node);
     if (!box.clipped) art_.name(image, node, element.style);
     // The image and its clip are one object: the opacity is the group's.
-    (box.clipped ? *target : image).transparency.opacity = static_cast<HostReal>(element.style.opacity);
+    (box.clipped ? *target : image).edit_transparency().opacity = static_cast<HostReal>(element.style.opacity);
     auto placed = placed_image(node, element.ctm, box.x, box.y, box.width, box.height);
     placed->image = std::move(pixels);
-    image.placed = std::move(placed);
+    image.set_placed(std::move(placed));
     if (box.clipped) {
         HostPathStyle clip = simhost::blank_path_style();
         clip.clip = true;
@@ -368,7 +368,7 @@ bool ElementReader::read_shape(const Element& element)
     simhost::Transparency transparency = transparency_of(element.style);
     Style piece_style = element.style;
     if (marked || pieces) {
-        target.transparency.opacity = transparency.opacity;
+        target.edit_transparency().opacity = transparency.opacity;
         transparency.opacity = 1;
         piece_style.opacity = 1;
     }
@@ -382,7 +382,7 @@ bool ElementReader::read_shape(const Element& element)
             if (simhost::Art* art = art_.make_outlines(stroke_follows ? outlines : std::move(outlines), element.ctm,
                                                        fill_style, target, element.node)) {
                 art_.name(*art, element.node, element.style);
-                art->transparency = transparency;
+                art->set_transparency(transparency);
             }
         }
         if (layer == 's') {

@@ -45,8 +45,8 @@ void ElementReader::add_stroke_outline(xmlNode* node, const Style& style, simhos
     simhost::Transparency transparency = transparency_of(style);
     transparency.fill_opacity = transparency.stroke_opacity;
     transparency.stroke_opacity = 1;
-    art->transparency = transparency;
-    art->name = attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or(""));
+    art->set_transparency(transparency);
+    art->set_name(attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or("")));
     if (style.display_none || !style.visible) art->attributes |= kHostArtHidden;
     if (flag_attribute(node, "insensitive", kSodipodiNs)) art->attributes |= kHostArtLocked;
     clips_.note_stroke_outline(*art);
@@ -59,8 +59,8 @@ void ElementReader::add_stroke_path(xmlNode* node, const Style& style, const Aff
 {
     simhost::Art* art = art_.make_outlines(outlines, ctm, stroke, target, node);
     if (!art) return;
-    art->transparency = transparency;
-    art->name = attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or(""));
+    art->set_transparency(transparency);
+    art->set_name(attribute(node, "label", kInkscapeNs).value_or(attribute(node, "id").value_or("")));
     if (style.display_none || !style.visible) art->attributes |= kHostArtHidden;
     if (flag_attribute(node, "insensitive", kSodipodiNs)) art->attributes |= kHostArtLocked;
 }

@@ -475,7 +475,7 @@ simhost::Art& make_text_art(simhost::Document& document, const TextSpec& spec, s
     simhost::Art& art = document.make(kHostTextArt);
     document.place(art, kHostPlaceInsideOnTop, &container);
     simhost::make_text(document, art);
-    simhost::TextData& text = *art.text;
+    simhost::TextData& text = *art.text();
     // The new text's one run takes the first run's content; the others are
     // made like it so each has its own handle.
     const simhost::TextRunData blank = text.runs.front();
@@ -484,7 +484,7 @@ simhost::Art& make_text_art(simhost::Document& document, const TextSpec& spec, s
         simhost::TextRunData data = blank;
         if (!text.runs.empty()) {
             data.art = &document.make(kHostTextArt);
-            data.art->text = art.text;
+            data.art->set_text(art.text());
         }
         data.characters = run.characters;
         data.font_size = static_cast<HostReal>(run.size);

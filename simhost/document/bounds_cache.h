@@ -9,6 +9,9 @@
 // closed flag or its style, and every transform, calls forget_bounds.
 // Outside a message (tests, the reader, the writers) bounds are measured
 // afresh every time, so a direct edit of the document is always seen.
+//
+// What is kept is a fixed number of the paths asked last, not a field of
+// every object: the plug-in asks a path again soon after the first time.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +21,6 @@
 namespace simhost {
 
 struct Art;
-
-struct CachedBounds {
-    std::uint64_t generation = 0; // 0: nothing kept
-    int32_t options = 0;
-    HostRect rect{};
-};
 
 // The bounds of art under the options, as art_bounds measures them.
 HostErr cached_art_bounds(const Art& art, int32_t options, HostRect* bounds);

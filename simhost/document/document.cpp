@@ -32,11 +32,17 @@ Layer& Document::add_layer(std::string name)
 
 Art& Document::make(HostArtType type)
 {
-    Art& art = arena_.emplace_back();
+    Art& art = make_record(type);
+    memory.add(SharedStyle::kRecordBytes);
+    art.style = blank_path_style();
+    return art;
+}
+
+Art& Document::make_record(HostArtType type)
+{
+    Art& art = arena_.emplace();
     memory.add(kArtBytes);
     art.type = type;
-    art.document = this;
-    art.style = blank_path_style();
     return art;
 }
 
@@ -111,11 +117,10 @@ void Document::dispose(Art& art)
 
 Art& Document::duplicate(Art& art)
 {
-    Art& copy = make(art.type);
+    Art& copy = make_record(art.type);
     copy.attributes = art.attributes;
     if (copy.attributes & kHostArtSelected) note_selected(copy);
-    copy.name = art.name;
-    copy.transparency = art.transparency;
+    copy.share_extras(art);
     copy.clipped = art.clipped;
     copy.mask = art.mask;
     copy.segments = art.segments.copy_for_sharing();
@@ -123,9 +128,9 @@ Art& Document::duplicate(Art& art)
     copy.closed = art.closed;
     copy.style = art.style;
     copy.layer = art.layer;
-    if (art.text) copy.text = clone_text(*this, *art.text, copy);
-    if (art.placed) copy.placed = std::make_shared<PlacedData>(*art.placed);
-    if (art.result) copy.result = &duplicate(*art.result);
+    if (art.text()) copy.set_text(clone_text(*this, *art.text(), copy));
+    if (art.placed()) copy.set_placed(std::make_shared<PlacedData>(*art.placed()));
+    if (art.result()) copy.set_result(&duplicate(*art.result()));
     for (Art* child = art.first_child; child; child = child->next)
         link_after(duplicate(*child), copy, copy.last_child);
     return copy;
@@ -175,7 +180,7 @@ void Document::set_selected(Art& art, bool selected)
     auto apply = [selected](Art& a) {
         if (selected) {
             a.attributes |= kHostArtSelected;
-            if (a.document) a.document->note_selected(a);
+            if (a.document()) a.document()->note_selected(a);
         } else {
             a.attributes &= ~kHostArtSelected;
         }

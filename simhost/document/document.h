@@ -11,6 +11,7 @@
 
 #include "host/types.h"
 #include "simhost/document/art.h"
+#include "simhost/document/art_arena.h"
 #include "simhost/document/document_memory.h"
 
 namespace simhost {
@@ -133,7 +134,9 @@ public:
     DocumentMemory memory;
 
 private:
-    std::deque<Art> arena_; // stable addresses
+    // A new object with no style of its own.
+    Art& make_record(HostArtType type);
+    ArtArena arena_{*this};
     std::vector<Art*> selection_index_;
     std::vector<std::unique_ptr<Layer>> layers_;
     Layer* current_ = nullptr;

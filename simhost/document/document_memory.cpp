@@ -11,8 +11,8 @@ std::size_t copy_bytes(const Art& art)
     // Segments a copy shares cost it nothing of its own.
     std::size_t bytes = kArtBytes + (art.segments.copy_shares() ? 0 : segment_bytes(art.segments.size()));
     // A copied text makes a handle for each run and one for its text path.
-    if (art.text) bytes += kArtBytes * (art.text->runs.size() + 1);
-    if (art.result) bytes += copy_bytes(*art.result);
+    if (art.text()) bytes += kArtBytes * (art.text()->runs.size() + 1);
+    if (art.result()) bytes += copy_bytes(*art.result());
     for (const Art* child = art.first_child; child; child = child->next) bytes += copy_bytes(*child);
     return bytes;
 }

@@ -43,8 +43,11 @@ private:
 };
 
 // One object as the document keeps it: the record and its place in the
-// arena and the indexes.
+// arena and the indexes.  A copy holds no more: its style and its rarely set
+// fields are its source's until it sets them.
 inline constexpr std::size_t kArtBytes = sizeof(Art) + 2 * sizeof(void*);
+// A new object: the record and a paint style of its own.
+inline constexpr std::size_t kNewArtBytes = kArtBytes + SharedStyle::kRecordBytes;
 
 constexpr std::size_t segment_bytes(std::size_t count) { return count * sizeof(HostPathSegment); }
 

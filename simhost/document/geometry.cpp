@@ -121,8 +121,8 @@ bool path_extent(const Art& path, const HostMatrix* m, int32_t options, Extent& 
         const HostPathSegment& to = s[(i + 1) % s.size()];
         add_curve(e, apply(mm, from.p), apply(mm, from.out), apply(mm, to.in), apply(mm, to.p));
     }
-    if ((options & kHostVisibleBounds) && path.style.stroke_paint && path.style.stroke.width > 0)
-        e.grow(0.5 * path.style.stroke.width * length_scale(m));
+    if ((options & kHostVisibleBounds) && path.style->stroke_paint && path.style->stroke.width > 0)
+        e.grow(0.5 * path.style->stroke.width * length_scale(m));
     out.add(e.rect());
     return true;
 }
@@ -172,15 +172,15 @@ bool extent(const Art& art, const HostMatrix* m, int32_t options, Extent& out, i
     }
     case kHostPlacedArt:
     case kHostRasterArt: {
-        if (!art.placed) return false;
+        if (!art.placed()) return false;
         // The placed matrix maps the unit square onto the page.
-        const HostMatrix& pm = art.placed->matrix;
+        const HostMatrix& pm = art.placed()->matrix;
         const HostMatrix whole = m ? then(pm, *m) : pm;
         add_mapped_rect(out, HostRect{0, 1, 1, 0}, &whole);
         return true;
     }
     case kHostPluginArt:
-        return art.result && !art.result->disposed && extent(*art.result, m, options, out, depth + 1);
+        return art.result() && !art.result()->disposed && extent(*art.result(), m, options, out, depth + 1);
     default:
         return false;
     }

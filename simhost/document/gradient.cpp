@@ -10,4 +10,9 @@ void transform_gradients(HostPathStyle& style, const HostMatrix& m)
         if (color->kind == kHostGradientColor) color->c.gradient.matrix = then(color->c.gradient.matrix, m);
 }
 
+bool has_gradient(const HostPathStyle& style)
+{
+    return style.fill.color.kind == kHostGradientColor || style.stroke.color.kind == kHostGradientColor;
+}
+
 } // namespace simhost

@@ -62,5 +62,7 @@ struct Transparency {
 
 // Moves the gradients of a style's fill and stroke by m, as their art moves.
 void transform_gradients(HostPathStyle& style, const HostMatrix& m);
+// Whether the style's fill or stroke is a gradient (which a move changes).
+bool has_gradient(const HostPathStyle& style);
 
 } // namespace simhost

@@ -13,7 +13,7 @@ HostErr new_art(Document& document, HostArtType type, HostPaintOrder order, Art*
     const Layer* target = current_layer ? &document.current_layer() : (prep ? prep->layer : nullptr);
     if (target && (target->locked || target->hidden)) return kHostLockedErr;
     // A text object comes with its run and its text path.
-    if (!document.memory.fits(kArtBytes * (type == kHostTextArt ? 3 : 1))) return kHostOutOfMemoryErr;
+    if (!document.memory.fits(kNewArtBytes * (type == kHostTextArt ? 3 : 1))) return kHostOutOfMemoryErr;
     Art& art = document.make(type);
     if (HostErr error = document.place(art, order, prep)) {
         document.dispose(art);

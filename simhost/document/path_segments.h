@@ -2,21 +2,21 @@
 //
 // A copy made by the move action holds its source's segments as they stood
 // when it was copied (the base) and the transforms applied to it since (the
-// steps), and reads its segments by applying the steps to the base one after
-// the other, in the same float arithmetic an eager transform does: what it
-// reads is bit for bit what a path transformed in place would hold.  The
-// steps are a chain shared between copies: every object of one copy moved by
-// one move action holds the same step, so a grid's copies hold one step per
-// copy between them, not one per object.
+// steps).  Steps are nodes of a tree shared between copies: a node is its
+// matrix after the node before it, and one node is made for each distinct
+// pair, so every object one move action moves by one matrix holds the same
+// node, and so does every object the distortion transforms by the same
+// matrix after the same steps.  Copies of copies continue the chain; what a
+// grid's copies hold between them is one node per move, not one per object.
 //
-// A copy of a copy shares the same base and continues its chain, up to
-// kMaxSharedSteps steps; past that the copy is made with segments of its own
-// (and shares them with its own copies), so reading never replays more than a
-// bounded number of steps, whatever the grid's size.
+// A path reads its segments by replaying its steps on the base.  Along a
+// short chain (kExactSteps) the steps are replayed one after the other in
+// the float arithmetic an eager transform does, so what it reads is bit for
+// bit what a path transformed in place would hold.  Past that, a path reads
+// through the composed matrix of its chain, kept in double by each node, so
+// a read costs the same at any depth; what it reads then differs from a
+// path transformed step by step within float rounding of the coordinates.
 //
-// The move action moves every object by the same matrix, so the objects
-// share its step.  A transform of one object (the distortion transforms
-// each by a matrix of its own, twice) is a step the object holds alone.
 // Any write (a non-const access, an assignment, a resize) first gives the
 // path segments of its own: shared segments and steps are never written.
 #pragma once
@@ -29,27 +29,35 @@
 #include <vector>
 
 #include "host/types.h"
+#include "simhost/document/counted.h"
 
 namespace simhost {
 
-// Transforms in a copy's chain, after the steps before it: the move
-// action's one matrix, shared by every object it moved, or the matrices an
-// object was transformed by on its own (the distortion's two), held by it
-// alone.
-struct TransformStep {
-    static constexpr int kMaxMatrices = 2;
-    HostMatrix matrices[kMaxMatrices];
-    std::uint16_t depth = 1; // steps from the base, this one included
-    std::uint8_t count = 1;
-    bool own = false; // held by one path, which may add to it
-    std::shared_ptr<const TransformStep> before; // null: applied to the base
+// One transform of a chain: matrix, after the steps before it.  Never
+// written once made.
+struct TransformStep : CountedRecord {
+    HostMatrix matrix{};
+    std::uint32_t depth = 1; // steps from the base, this one included
+    double since_base[6] = {1, 0, 0, 1, 0, 0}; // the chain up to here composed, in double
+    Counted<TransformStep> before; // null: applied to the base
+};
+
+// Segments that paths share.
+struct SegmentBlock : std::vector<HostPathSegment>, CountedRecord {
+    using std::vector<HostPathSegment>::vector;
+    SegmentBlock(std::vector<HostPathSegment> segments) : std::vector<HostPathSegment>(std::move(segments)) {}
 };
 
 class PathSegments {
 public:
-    // Steps a shared path may hold before its copies get segments of their
-    // own, and before a transform is applied in place instead.
-    static constexpr std::uint32_t kMaxSharedSteps = 16;
+    // Steps replayed one by one in float; a longer chain is read through
+    // its composed matrix.
+    static constexpr std::uint32_t kExactSteps = 32;
+    // Steps a chain may grow to before a transform gives the path segments
+    // of its own: a chain is freed step by step down the stack, which must
+    // hold that many frames on Windows too (a megabyte).  Every copy of a
+    // 64 x 64 grid shares.
+    static constexpr std::uint32_t kMaxChainSteps = 4096;
 
     PathSegments() = default;
     PathSegments(std::initializer_list<HostPathSegment> segments) : PathSegments(std::vector<HostPathSegment>(segments)) {}
@@ -119,23 +127,24 @@ public:
 
     // Sharing.  Whether a copy of this path would share its segments (or
     // need segments of its own), and the copy's segments.
-    bool copy_shares() const { return depth() < kMaxSharedSteps; }
+    bool copy_shares() const { return depth() < kMaxChainSteps; }
     // The segments a copy starts with: this path's, shared when copy_shares
     // (this path then shares its own segments too), else replayed.
     PathSegments copy_for_sharing();
-    // Applies m: as a step of the chain when the segments are shared (one
-    // shared with every object the move action moves, when it is the move
-    // action's), else to segments of the path's own.  Answers the bytes the
-    // path grew by.
+    // Applies m: as a step of the chain when the segments are shared, else
+    // to segments of the path's own.  Answers the bytes the path grew by: a
+    // step the move action makes is counted by no object (one is made for
+    // all it moves), any other new step by the path that made it.
     std::size_t transform(const HostMatrix& m, bool move_action);
     // The segments the steps apply to, for telling which paths share them.
     const std::vector<HostPathSegment>* base() const { return segments_.get(); }
-    const TransformStep* steps() const { return steps_.get(); }
-    // The matrix [a b c d tx ty] the steps compose, in double, from the base
-    // to the segments as read; false when the path holds no base.
+    // The composed matrix (a, b, c, d, tx, ty, in double) from base() to the
+    // segments the path reads.  False when the path has no base: its
+    // segments are its own and no other path's.
     bool since_base(double m[6]) const;
-    // What one step the path holds alone costs it.
-    static constexpr std::size_t kStepBytes = sizeof(TransformStep) + 2 * sizeof(void*);
+    const TransformStep* steps() const { return steps_.get(); }
+    // What one new step costs; it is shared by every path that takes it.
+    static constexpr std::size_t kStepBytes = sizeof(TransformStep) + sizeof(void*);
 
 private:
     std::uint32_t depth() const { return steps_ ? steps_->depth : 0; }
@@ -146,8 +155,8 @@ private:
     // element reference on a path with steps replays them here (mutable: the
     // segments read are the same).
     void settle() const;
-    mutable std::shared_ptr<std::vector<HostPathSegment>> segments_;
-    mutable std::shared_ptr<TransformStep> steps_;
+    mutable Counted<SegmentBlock> segments_;
+    mutable Counted<TransformStep> steps_;
 };
 
 } // namespace simhost

@@ -17,7 +17,7 @@ namespace {
 Art& make_handle(Document& document, const std::shared_ptr<TextData>& data)
 {
     Art& handle = document.make(kHostTextArt);
-    handle.text = data;
+    handle.set_text(data);
     return handle;
 }
 
@@ -44,7 +44,7 @@ void make_text(Document& document, Art& text)
     data->object = &text;
     data->runs.push_back({&make_handle(document, data), "", kDefaultFontSize, default_text_paint()});
     data->path.art = &make_handle(document, data);
-    text.text = std::move(data);
+    text.set_text(std::move(data));
 }
 
 std::shared_ptr<TextData> clone_text(Document& document, const TextData& text, Art& copy)
@@ -65,7 +65,7 @@ std::shared_ptr<TextData> clone_text(Document& document, const TextData& text, A
 
 TextData* live_text(const Art& art)
 {
-    TextData* data = art.text.get();
+    TextData* data = art.text().get();
     if (!data || art.disposed || !data->object || data->object->disposed) return nullptr;
     return data;
 }

@@ -8,8 +8,8 @@
 // hidden bits are also set when a container holding the object, or its
 // layer, is locked or hidden, since such art is locked or hidden to the user.
 #include <cstring>
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "simhost/document/selection.h"
 #include "simhost/host_call.h"
@@ -26,33 +26,34 @@ bool matches_spec(const Art& art, int32_t attributes, const HostMatchingSpec& sp
     return (attributes & spec.which_attr) == (spec.attr & spec.which_attr);
 }
 
-HostErr answer(const std::vector<Art*>& found, HostArtRef*** matches, int32_t* count)
-{
-    if (found.empty()) return kHostNoErr;
-    const std::size_t bytes = found.size() * sizeof(HostArtRef);
-    if (bytes > static_cast<std::size_t>(INT32_MAX)) return kHostOutOfMemoryErr;
-    HostHandle handle = nullptr;
-    if (HostErr error = SimHost::current().memory.new_handle(static_cast<int32_t>(bytes), &handle)) return error;
-    auto* refs = static_cast<HostArtRef*>(*handle);
-    for (std::size_t i = 0; i < found.size(); ++i) refs[i] = to_ref(found[i]);
-    *matches = reinterpret_cast<HostArtRef**>(handle);
-    *count = static_cast<int32_t>(found.size());
-    return kHostNoErr;
-}
-
 HostErr find(const HostMatchingSpec* specs, int16_t spec_count, HostArtRef*** matches, int32_t* count)
 {
     SimHost& host = SimHost::current();
     if (!host.has_document()) return kHostCantErr;
-    std::vector<Art*> found;
-    for_each_with_attributes(host.document(), [&](Art& art, int32_t attributes) {
-        for (int16_t i = 0; i < spec_count; ++i)
-            if (matches_spec(art, attributes, specs[i])) {
-                found.push_back(&art);
-                break;
-            }
-    });
-    return answer(found, matches, count);
+    // Two walks, one to count and one to answer, so that nothing but the
+    // answer's handle grows with the document.
+    auto each_match = [&](const std::function<void(Art&)>& visit) {
+        for_each_with_attributes(host.document(), [&](Art& art, int32_t attributes) {
+            for (int16_t i = 0; i < spec_count; ++i)
+                if (matches_spec(art, attributes, specs[i])) {
+                    visit(art);
+                    break;
+                }
+        });
+    };
+    std::size_t found = 0;
+    each_match([&](Art&) { ++found; });
+    if (found == 0) return kHostNoErr;
+    const std::size_t bytes = found * sizeof(HostArtRef);
+    if (bytes > static_cast<std::size_t>(INT32_MAX)) return kHostOutOfMemoryErr;
+    HostHandle handle = nullptr;
+    if (HostErr error = host.memory.new_handle(static_cast<int32_t>(bytes), &handle)) return error;
+    auto* refs = static_cast<HostArtRef*>(*handle);
+    std::size_t filled = 0;
+    each_match([&](Art& art) { refs[filled++] = to_ref(&art); });
+    *matches = reinterpret_cast<HostArtRef**>(handle);
+    *count = static_cast<int32_t>(found);
+    return kHostNoErr;
 }
 
 std::string describe_specs(const HostMatchingSpec* specs, int16_t spec_count)

@@ -44,6 +44,8 @@ HostErr HOST_API SetPathStyle(HostArtRef ref, const HostPathStyle* style)
         Art* path = as_path(ref);
         if (!path || !style || !valid_style(*style)) return kHostBadParameterErr;
         forget_bounds(*path);
+        // A copy that shares its style is given one of its own.
+        if (path->style.shared() && path->document()) path->document()->memory.add(SharedStyle::kRecordBytes);
         path->style = *style;
         return kHostNoErr;
     });

@@ -31,7 +31,7 @@ bool within(const Art& path, int16_t index, int16_t count)
 HostErr own_segments(Art& path)
 {
     if (!path.segments.shared()) return kHostNoErr;
-    DocumentMemory& memory = path.document->memory;
+    DocumentMemory& memory = path.document()->memory;
     const std::size_t bytes = segment_bytes(path.segments.size());
     if (!memory.fits(bytes)) return kHostOutOfMemoryErr;
     path.segments.own();
@@ -67,7 +67,7 @@ HostErr HOST_API SetPathSegmentCount(HostArtRef ref, int16_t count)
     return with_path("Path.SetPathSegmentCount", args(ref, count), ref, [&](Art& path) {
         if (count < 0 || count > kMaxSegments) return kHostBadParameterErr;
         const auto grown = static_cast<std::size_t>(count) - std::min(path.segments.size(), static_cast<std::size_t>(count));
-        DocumentMemory& memory = path.document->memory;
+        DocumentMemory& memory = path.document()->memory;
         if (!memory.fits(segment_bytes(grown))) return kHostOutOfMemoryErr;
         if (HostErr error = own_segments(path)) return error;
         forget_bounds(path);

@@ -15,8 +15,8 @@ HostErr HOST_API GetPluginArtResultArt(HostArtRef ref, HostArtRef* result)
         Art* art = as_art(ref);
         if (!art || art->type != kHostPluginArt) return kHostBadParameterErr;
         // A plug-in object that has not made its art yet shows nothing.
-        if (!art->result || art->result->disposed) return kHostCantErr;
-        *result = to_ref(art->result);
+        if (!art->result() || art->result()->disposed) return kHostCantErr;
+        *result = to_ref(art->result());
         return kHostNoErr;
     });
 }

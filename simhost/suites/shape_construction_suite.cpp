@@ -28,7 +28,7 @@ HostErr new_shape(std::string_view op, Outline outline, HostReal top, HostReal l
         if (!host.has_document()) return kHostCantErr;
         Document& document = host.document();
         auto segments = outline(top, left, bottom, right, reversed != 0);
-        if (!document.memory.fits(kArtBytes + segment_bytes(segments.size()))) return kHostOutOfMemoryErr;
+        if (!document.memory.fits(kNewArtBytes + segment_bytes(segments.size()))) return kHostOutOfMemoryErr;
         document.memory.add(segment_bytes(segments.size()));
         Art* made = nullptr;
         if (HostErr error = new_art(document, kHostPathArt, kHostPlaceAboveAll, nullptr, &made)) return error;

@@ -54,7 +54,7 @@ HostErr HOST_API GetNextRun(HostTextRunRef run_ref, HostTextRunRef* next)
     if (next) *next = nullptr;
     return with_run("TextRun.GetNextRun", args(run_ref), run_ref, [&](TextRunData& run) {
         if (!next) return kHostBadParameterErr;
-        TextData& text = *run.art->text;
+        TextData& text = *run.art->text();
         const auto index = static_cast<std::size_t>(&run - text.runs.data());
         if (index + 1 < text.runs.size()) *next = to_ref(text.runs[index + 1].art);
         return kHostNoErr;
@@ -68,14 +68,14 @@ HostErr HOST_API InsertRun(HostArtRef text_ref, HostTextRunRef run_ref, HostText
         if (!new_run) return kHostBadParameterErr;
         TextData* text = as_text(text_ref);
         TextRunData* run = as_run(run_ref);
-        if (!text || !run || run->art->text.get() != text) return kHostBadParameterErr;
+        if (!text || !run || run->art->text().get() != text) return kHostBadParameterErr;
         // The new run belongs where its text does.
-        Document* document = text->object->document;
+        Document* document = text->object->document();
         if (!document) return kHostCantErr;
-        if (!document->memory.fits(kArtBytes)) return kHostOutOfMemoryErr;
+        if (!document->memory.fits(kNewArtBytes)) return kHostOutOfMemoryErr;
         const auto index = static_cast<std::size_t>(run - text->runs.data());
         Art& handle = document->make(kHostTextArt);
-        handle.text = text->runs[index].art->text;
+        handle.set_text(text->runs[index].art->text());
         TextRunData made{&handle, "", run->font_size, run->paint, run->font};
         text->runs.insert(text->runs.begin() + static_cast<std::ptrdiff_t>(index), std::move(made));
         *new_run = to_ref(&handle);

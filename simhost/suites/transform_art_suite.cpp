@@ -22,7 +22,7 @@ bool finite(const HostMatrix& m)
 bool transformable(const Art& art)
 {
     if (art.layer && art.layer->root == &art) return false;
-    if (art.text) return live_text(art) != nullptr;
+    if (art.text()) return live_text(art) != nullptr;
     return true;
 }
 

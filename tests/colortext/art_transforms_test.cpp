@@ -83,7 +83,7 @@ TEST_F(ArtTransforms, AFailingChildStopsTheWalk)
 TEST_F(ArtTransforms, APlugInObjectWithoutResultArtFailsTheWalk)
 {
     Art& plugin = fx::add_plugin_object(doc(), {0, 10, 10, 0});
-    plugin.result = nullptr;
+    plugin.set_result(nullptr);
     EXPECT_EQ(translate_art(ref(plugin), 5, 0), kHostCantErr);
 }
 
@@ -100,7 +100,7 @@ TEST_F(ArtTransforms, RotateBy90TurnsTextAQuarterTurnCounterclockwiseAboutItsCen
     EXPECT_NEAR(centre(after).h, centre(before).h, 1e-3);
     EXPECT_NEAR(centre(after).v, centre(before).v, 1e-3);
     // Counterclockwise: the baseline now runs upward.
-    const HostMatrix& m = text.text->placement;
+    const HostMatrix& m = text.text()->placement;
     EXPECT_NEAR(m.a, 0, 1e-6);
     EXPECT_NEAR(m.b, 1, 1e-6);
 }
@@ -109,7 +109,7 @@ TEST_F(ArtTransforms, AVerticalScaleScalesAboutTheCentreAndLineWidthsByTheRoot)
 {
     Art& rect = fx::add_rect(doc(), {0, 100, 50, 20}, fx::stroked(4));
     ASSERT_EQ(transform_art(ref(rect), 0, 0, 0, 1, 0.81f), kHostNoErr);
-    EXPECT_NEAR(rect.style.stroke.width, 4 * 0.9f, 1e-5);
+    EXPECT_NEAR(rect.style->stroke.width, 4 * 0.9f, 1e-5);
     const HostRect outline = fx::bounds(rect, kHostGeometricBounds);
     expect_rect(outline, 0, 60 + 40 * 0.81f, 50, 60 - 40 * 0.81f);
 }

@@ -32,7 +32,7 @@ protected:
         HostArtRef probe = nullptr;
         const HostErr error = simhost::shape_construction_suite()->NewRect(1, 0, 0, 1, 0, &probe);
         if (simhost::Art* art = simhost::as_art(probe)) {
-            if (stroke_width) *stroke_width = art->style.stroke.width;
+            if (stroke_width) *stroke_width = art->style->stroke.width;
             doc().dispose(*art);
         }
         host.journal.clear();
@@ -67,20 +67,20 @@ TEST_F(ColorsList, OffsetGivesFiveChipsPerColorAndEachNameBesideItsBand)
         SCOPED_TRACE(k);
         const Art& chip = *chips[static_cast<std::size_t>(k)];
         expect_rect(fx::bounds(chip, kHostGeometricBounds), 400, 400 - 20.0f * k, 420, 400 - 20.0f * (k + 1));
-        EXPECT_TRUE(chip.style.fill_paint);
-        EXPECT_TRUE(chip.style.stroke_paint);
-        EXPECT_FALSE(chip.style.clip);
-        EXPECT_TRUE(same_color(chip.style.fill.color, order[k / 5]));
-        EXPECT_TRUE(same_color(chip.style.stroke.color, order[k / 5]));
-        EXPECT_EQ(chip.style.stroke.width, given_width) << "left as the host gave it";
+        EXPECT_TRUE(chip.style->fill_paint);
+        EXPECT_TRUE(chip.style->stroke_paint);
+        EXPECT_FALSE(chip.style->clip);
+        EXPECT_TRUE(same_color(chip.style->fill.color, order[k / 5]));
+        EXPECT_TRUE(same_color(chip.style->stroke.color, order[k / 5]));
+        EXPECT_EQ(chip.style->stroke.width, given_width) << "left as the host gave it";
     }
     const char* words[] = {"Yellow ", "Magenta ", "Cyan "};
     for (int e = 0; e < 3; ++e) {
         SCOPED_TRACE(e);
         const Art& name = *names[static_cast<std::size_t>(e)];
         EXPECT_EQ(characters(name), words[e]);
-        EXPECT_TRUE(same_color(name.text->runs.front().paint.fill.color, fx::registration(doc())));
-        EXPECT_EQ(name.text->runs.front().font_size, 12);
+        EXPECT_TRUE(same_color(name.text()->runs.front().paint.fill.color, fx::registration(doc())));
+        EXPECT_EQ(name.text()->runs.front().font_size, 12);
         const HostRect b = fx::bounds(name);
         EXPECT_NEAR(b.left, 420 + 6, 1e-3) << "half a text size right of the chips";
         EXPECT_NEAR(b.top, 400 - 100.0f * e - 36, 1e-3) << "three text sizes below the band's top";
@@ -108,7 +108,7 @@ TEST_F(ColorsList, InsetWritesOneTextWhoseRunsReadInTableOrderEachInItsColor)
     const auto texts = of_type(kHostTextArt);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_TRUE(of_type(kHostPathArt).empty());
-    const auto& runs = texts[0]->text->runs;
+    const auto& runs = texts[0]->text()->runs;
     ASSERT_EQ(runs.size(), 3u);
     const char* words[] = {"Yellow ", "Magenta ", "Cyan "};
     const HostColor colors[] = {yellow, magenta, cyan};
@@ -128,8 +128,8 @@ TEST_F(ColorsList, OneEntryInsetIsASingleRun)
     EXPECT_EQ(insert_colors_inset(0, 0, 0, 12, 0), kHostNoErr);
     const auto texts = of_type(kHostTextArt);
     ASSERT_EQ(texts.size(), 1u);
-    ASSERT_EQ(texts[0]->text->runs.size(), 1u);
-    EXPECT_EQ(texts[0]->text->runs[0].characters, "Cyan ");
+    ASSERT_EQ(texts[0]->text()->runs.size(), 1u);
+    EXPECT_EQ(texts[0]->text()->runs[0].characters, "Cyan ");
 }
 
 TEST_F(ColorsList, DrawInsetReadsUpwardFromTheLowEdge)
@@ -142,7 +142,7 @@ TEST_F(ColorsList, DrawInsetReadsUpwardFromTheLowEdge)
     EXPECT_NEAR(b.left, 300, 1e-3);
     EXPECT_NEAR(b.bottom, 100, 1e-3);
     EXPECT_GT(b.top - b.bottom, b.right - b.left);
-    EXPECT_NEAR(texts[0]->text->placement.b, 1, 1e-6);
+    EXPECT_NEAR(texts[0]->text()->placement.b, 1, 1e-6);
 }
 
 TEST_F(ColorsList, DrawOffsetMakesTheChips)

@@ -29,7 +29,7 @@ TEST_F(DistortionGradient, TheRampScalesAboutTheBaseLineWithItsObject)
 
     apply_distortion(0.9f, 50);
     for (const Art* art : {&rect, &member}) {
-        const HostGradientComponents& g = art->style.fill.color.c.gradient;
+        const HostGradientComponents& g = art->style->fill.color.c.gradient;
         const HostPoint start = simhost::apply(g.matrix, g.origin);
         const HostPoint end = simhost::apply(g.matrix, {g.origin.h, g.origin.v + g.length});
         // 50 + 0.9 × (100 − 50) and 50 + 0.9 × (200 − 50).

@@ -59,7 +59,7 @@ TEST_F(Distortion, FactorOneChangesNothing)
     apply_distortion(1, 37);
     expect_rect(fx::bounds(rect), rect_before.left, rect_before.top, rect_before.right, rect_before.bottom, 0);
     expect_rect(fx::bounds(text), text_before.left, text_before.top, text_before.right, text_before.bottom, 0);
-    EXPECT_EQ(rect.style.stroke.width, 2);
+    EXPECT_EQ(rect.style->stroke.width, 2);
 }
 
 // A percentage of 0 or below (or one that is not a number) would flatten

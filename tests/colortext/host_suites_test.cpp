@@ -100,7 +100,7 @@ TEST_F(HostSuites, TransformFlagsDecideWhatMoves)
         ASSERT_EQ(simhost::transform_art_suite()->TransformArt(ref(group), &m, 2, c.flags), kHostNoErr);
         ASSERT_EQ(simhost::transform_art_suite()->TransformArt(ref(path), &m, 2, c.flags), kHostNoErr);
         expect_rect(fx::bounds(path, kHostGeometricBounds), -5, 15, 15, -5);
-        EXPECT_EQ(path.style.stroke.width, c.width_after);
+        EXPECT_EQ(path.style->stroke.width, c.width_after);
         const HostRect expected = c.members_move ? HostRect{-5, 15, 15, -5} : HostRect{0, 10, 10, 0};
         expect_rect(fx::bounds(member, kHostGeometricBounds), expected.left, expected.top, expected.right,
                     expected.bottom);
@@ -112,10 +112,10 @@ TEST_F(HostSuites, APlugInObjectMovesWithItsResultArt)
     Art& plugin = fx::add_plugin_object(doc(), {0, 10, 10, 0});
     HostArtRef result = nullptr;
     ASSERT_EQ(simhost::plugin_group_suite()->GetPluginArtResultArt(ref(plugin), &result), kHostNoErr);
-    EXPECT_EQ(simhost::as_art(result), plugin.result);
+    EXPECT_EQ(simhost::as_art(result), plugin.result());
     const HostMatrix m = simhost::translation(3, 4);
     ASSERT_EQ(simhost::transform_art_suite()->TransformArt(ref(plugin), &m, 1, kHostTransformObjects), kHostNoErr);
-    expect_rect(fx::bounds(*plugin.result), 3, 14, 13, 4);
+    expect_rect(fx::bounds(*plugin.result()), 3, 14, 13, 4);
 
     Art& rect = fx::add_rect(doc(), {0, 1, 1, 0});
     EXPECT_EQ(simhost::plugin_group_suite()->GetPluginArtResultArt(ref(rect), &result), kHostBadParameterErr);
@@ -133,7 +133,7 @@ TEST_F(HostSuites, ATransformThatIsNotANumberIsRefused)
     EXPECT_EQ(suite.TransformArt(ref(rect), nullptr, 1, 31), kHostBadParameterErr);
     EXPECT_EQ(suite.TransformArt(nullptr, &fine, 1, 31), kHostBadParameterErr);
     expect_rect(fx::bounds(rect, kHostGeometricBounds), 0, 10, 10, 0, 0);
-    EXPECT_EQ(rect.style.stroke.width, 1);
+    EXPECT_EQ(rect.style->stroke.width, 1);
 }
 
 } // namespace

@@ -40,12 +40,12 @@ TEST_F(JobText, TheTextStandsAtItsAnchor)
         EXPECT_TRUE(host.alerts.empty());
         Art& text = only_text(doc());
         EXPECT_EQ(characters(text), c.text);
-        EXPECT_FLOAT_EQ(text.text->runs.front().font_size, 10);
+        EXPECT_FLOAT_EQ(text.text()->runs.front().font_size, 10);
         const HostRect b = fx::bounds(text);
         EXPECT_NEAR(b.left, 150, 1e-3);
         EXPECT_NEAR(c.vertical ? b.bottom : b.top, -40, 1e-3);
         // Vertical text reads upward: its baseline runs along +v.
-        const HostMatrix& m = text.text->placement;
+        const HostMatrix& m = text.text()->placement;
         EXPECT_NEAR(m.a, c.vertical ? 0 : 1, 1e-6);
         EXPECT_NEAR(m.b, c.vertical ? 1 : 0, 1e-6);
     }
@@ -64,7 +64,7 @@ TEST_F(JobText, TheRunIsFilledNotStroked)
 {
     const HostColor spot = fx::add_spot_color(doc(), "PANTONE 185 C", {0, 1, 0.8f, 0});
     insert_string("Label", 9, 0, 0, 0, 0, &spot);
-    const auto& paint = only_text(doc()).text->runs.front().paint;
+    const auto& paint = only_text(doc()).text()->runs.front().paint;
     EXPECT_TRUE(paint.fill_paint);
     EXPECT_FALSE(paint.stroke_paint);
     EXPECT_TRUE(same_color(paint.fill.color, spot));
@@ -93,7 +93,7 @@ TEST_F(JobText, TheColorChosen)
         clear_art();
         host.journal.clear();
         insert_string("Label", 12, 0, 0, 0, c.white, c.given);
-        EXPECT_TRUE(same_color(only_text(doc()).text->runs.front().paint.fill.color, c.expected));
+        EXPECT_TRUE(same_color(only_text(doc()).text()->runs.front().paint.fill.color, c.expected));
         EXPECT_EQ(host.journal.count("SwatchList.GetSwatchColor") > 0, c.reads_registration);
     }
 }
@@ -104,7 +104,7 @@ TEST_F(JobText, WhiteWithoutColorStopsAtStep7WhenTheRegistrationColorCannotBeRea
     insert_string("Label", 12, 0, 0, 0, 1, nullptr);
     EXPECT_EQ(host.alerts, (std::vector<std::string>{"Problem with filltextrun().  errorcode = 7",
                                                     "Problem with insert_string().  errorcode = 2"}));
-    const auto& paint = only_text(doc()).text->runs.front().paint;
+    const auto& paint = only_text(doc()).text()->runs.front().paint;
     EXPECT_TRUE(same_color(paint.fill.color, simhost::default_text_paint().fill.color)) << "left unpainted";
     EXPECT_EQ(host.journal.count("TextRun.SetRunPaintStyle"), 0u);
 }
@@ -150,7 +150,7 @@ TEST_F(JobText, EachFailureShowsItsStep)
 TEST_F(JobText, FailuresAreReturnedAsTheHostsCode)
 {
     Art& text = fx::add_point_text(doc(), "", 12);
-    HostTextRunRef run = simhost::to_ref(text.text->runs.front().art);
+    HostTextRunRef run = simhost::to_ref(text.text()->runs.front().art);
     host.faults.fail("TextRun.SetRunFontSize", 1, kHostOutOfMemoryErr);
     EXPECT_EQ(filltextrun("x", 12, 0, nullptr, run), kHostOutOfMemoryErr);
     host.faults.fail("TextPath.GetTextPath", 1, kHostCantErr);

@@ -55,7 +55,7 @@ inline std::vector<Art*> text_objects(simhost::Document& document)
 inline std::string characters(const Art& text)
 {
     std::string all;
-    for (const auto& run : text.text->runs) all += run.characters;
+    for (const auto& run : text.text()->runs) all += run.characters;
     return all;
 }
 

@@ -109,7 +109,7 @@ TEST(Move, WithCopyPutsEachCopyAboveItsOriginalAndSelectsOnlyTheCopies)
     Art& group_copy = *top[4];
     expect_rect(fx::bounds(a), -1, 11, 11, -1);
     expect_rect(fx::bounds(a_copy), 99, 61, 111, 49);
-    EXPECT_EQ(a_copy.style.stroke.width, 2);
+    EXPECT_EQ(a_copy.style->stroke.width, 2);
     expect_rect(fx::bounds(group_copy), 100, 60, 130, 50);
     expect_rect(fx::bounds(group), 0, 10, 30, 0);
     EXPECT_EQ(selected(), (std::vector<Art*>{&a_copy, &group_copy, group_copy.first_child, group_copy.last_child}));

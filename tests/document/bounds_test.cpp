@@ -45,7 +45,7 @@ TEST(Bounds, AnUnstrokedRectangleIsTheSameUnderBothOptions)
 {
     simhost::SimHost host;
     Art& rect = fx::add_rect(host.document(), {10, 50, 110, 20}, fx::filled());
-    rect.style.stroke.width = 10; // a width that is not painted does not count
+    rect.style.edit().stroke.width = 10; // a width that is not painted does not count
     expect_rect(suite_bounds(rect, kHostGeometricBounds), 10, 50, 110, 20);
     expect_rect(suite_bounds(rect, kHostVisibleBounds), 10, 50, 110, 20);
 }
@@ -155,7 +155,7 @@ TEST(Bounds, PlacedImagesThroughTheirMatrix)
     Art& image = fx::add_placed(host.document(), {20, 80, 60, 30});
     expect_rect(fx::bounds(image), 20, 80, 60, 30);
     // Rotated a quarter turn about the origin.
-    image.placed->matrix = {0, 40, -50, 0, 0, 0};
+    image.placed()->matrix = {0, 40, -50, 0, 0, 0};
     expect_rect(fx::bounds(image), -50, 40, 0, 0);
 }
 
@@ -164,7 +164,7 @@ TEST(Bounds, PluginObjectsThroughTheirResultArt)
     simhost::SimHost host;
     Art& object = fx::add_plugin_object(host.document(), {5, 25, 15, 10});
     expect_rect(fx::bounds(object), 5, 25, 15, 10);
-    object.result = nullptr;
+    object.set_result(nullptr);
     HostErr error = 0;
     suite_bounds(object, kHostVisibleBounds, &error);
     EXPECT_EQ(error, kHostCantErr);

@@ -53,7 +53,7 @@ TEST(GradientTransform, TheFlagsDecideWhetherGradientsMove)
         ASSERT_EQ(simhost::transform_art_suite()->TransformArt(simhost::to_ref(&path), &m, 1, c.flags), kHostNoErr);
         const HostMatrix expected = c.gradients_move ? simhost::then(simhost::translation(1, 2), m)
                                                      : simhost::translation(1, 2);
-        for (const HostColor* color : {&path.style.fill.color, &path.style.stroke.color}) {
+        for (const HostColor* color : {&path.style->fill.color, &path.style->stroke.color}) {
             const HostMatrix& got = color->c.gradient.matrix;
             EXPECT_FLOAT_EQ(got.d, expected.d);
             EXPECT_FLOAT_EQ(got.tx, expected.tx);
@@ -67,7 +67,7 @@ TEST(GradientTransform, MoveWithCopyMovesTheCopysGradientAndKeepsItsTransparency
     simhost::SimHost host;
     simhost::Document& doc = host.document();
     Art& path = fx::add_rect(doc, {0, 10, 10, 0}, gradient_style(placed_gradient(doc, 0, 0)));
-    path.transparency = {0.5f, 0.25f, 0.75f};
+    path.set_transparency({0.5f, 0.25f, 0.75f});
     fx::select(path);
     HostActionParamsRef params = nullptr;
     const auto& actions = *simhost::action_manager_suite();
@@ -81,10 +81,10 @@ TEST(GradientTransform, MoveWithCopyMovesTheCopysGradientAndKeepsItsTransparency
     actions.DeleteActionParams(params);
     ASSERT_NE(path.next, nullptr);
     const Art& copy = *path.next;
-    EXPECT_FLOAT_EQ(copy.style.fill.color.c.gradient.matrix.tx, 20);
-    EXPECT_FLOAT_EQ(copy.style.stroke.color.c.gradient.matrix.tx, 20);
-    EXPECT_FLOAT_EQ(path.style.fill.color.c.gradient.matrix.tx, 0);
-    EXPECT_FLOAT_EQ(copy.transparency.opacity, 0.5f);
-    EXPECT_FLOAT_EQ(copy.transparency.fill_opacity, 0.25f);
-    EXPECT_FLOAT_EQ(copy.transparency.stroke_opacity, 0.75f);
+    EXPECT_FLOAT_EQ(copy.style->fill.color.c.gradient.matrix.tx, 20);
+    EXPECT_FLOAT_EQ(copy.style->stroke.color.c.gradient.matrix.tx, 20);
+    EXPECT_FLOAT_EQ(path.style->fill.color.c.gradient.matrix.tx, 0);
+    EXPECT_FLOAT_EQ(copy.transparency().opacity, 0.5f);
+    EXPECT_FLOAT_EQ(copy.transparency().fill_opacity, 0.25f);
+    EXPECT_FLOAT_EQ(copy.transparency().stroke_opacity, 0.75f);
 }

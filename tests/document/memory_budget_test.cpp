@@ -69,13 +69,13 @@ TEST(DocumentMemoryBudget, EveryOperationThatAddsArtAnswersOutOfMemoryWhenItDoes
         // Room for a little, but not for what the operation adds.
         doc.memory.set_budget(doc.memory.in_use() + simhost::kArtBytes / 2);
         const std::size_t objects = objects_on_layer(doc), in_use = doc.memory.in_use();
-        const std::size_t segments = path.segments.size(), runs = text.text->runs.size();
+        const std::size_t segments = path.segments.size(), runs = text.text()->runs.size();
 
         EXPECT_EQ(operation.add(doc, path, text), kHostOutOfMemoryErr) << operation.name;
         EXPECT_EQ(objects_on_layer(doc), objects) << operation.name;
         EXPECT_EQ(doc.memory.in_use(), in_use) << operation.name;
         EXPECT_EQ(path.segments.size(), segments) << operation.name;
-        EXPECT_EQ(text.text->runs.size(), runs) << operation.name;
+        EXPECT_EQ(text.text()->runs.size(), runs) << operation.name;
         EXPECT_TRUE(doc.memory.refused()) << operation.name;
 
         doc.memory.set_budget(simhost::DocumentMemory::kNoBudget);

@@ -210,15 +210,15 @@ std::vector<std::string> read_back(const std::filesystem::path& svg)
                               (art.mask != simhost::Art::Mask::none ? " mask" : ""));
             return;
         }
-        if (!art.style.fill_paint && !art.style.stroke_paint && art.type == kHostPathArt) return;
+        if (!art.style->fill_paint && !art.style->stroke_paint && art.type == kHostPathArt) return;
         HostRect r{};
         simhost::art_bounds(art, nullptr, kHostVisibleBounds, &r);
         // A mask is named by its element, whose id the writer makes: one
         // for all the copies, or one for each.
-        const std::string name = std::regex_replace(art.name, std::regex(R"(^mask\d+$)"), "mask");
+        const std::string name = std::regex_replace(art.name(), std::regex(R"(^mask\d+$)"), "mask");
         char line[200];
         std::snprintf(line, sizeof line, "%d %.2f %.2f %.2f %.2f %d %d %.3f %s", art.type, r.left, r.bottom, r.right,
-                      r.top, art.style.fill.color.kind, art.style.stroke.color.kind, art.transparency.opacity,
+                      r.top, art.style->fill.color.kind, art.style->stroke.color.kind, art.transparency().opacity,
                       name.c_str());
         objects.push_back(line);
     });

@@ -133,8 +133,8 @@ TEST(Overprint, TheReaderTakesWhichPaintsOverprint)
             std::string(R"svg(<rect width="10" height="10" fill="#f00" stroke="#00f" tessarion:overprint=")svg") +
             r.value + R"svg("/>)svg");
         const simhost::Art& art = formats_test::top(label);
-        EXPECT_EQ(art.style.fill.overprint != 0, r.fill) << r.value;
-        EXPECT_EQ(art.style.stroke.overprint != 0, r.stroke) << r.value;
+        EXPECT_EQ(art.style->fill.overprint != 0, r.fill) << r.value;
+        EXPECT_EQ(art.style->stroke.overprint != 0, r.stroke) << r.value;
     }
     try {
         formats_test::read(R"svg(<rect width="10" height="10" tessarion:overprint="yes"/>)svg");
@@ -161,8 +161,8 @@ TEST(Overprint, TheSvgPlateReadsBackWithItsOverprint)
     const simhost::Art* after = again.document->layers().front()->root->first_child;
     for (int n = 0; n < 4; ++n, before = before->next, after = after->next) {
         ASSERT_NE(after, nullptr);
-        EXPECT_EQ(after->style.fill.overprint, before->style.fill.overprint) << n;
-        EXPECT_EQ(after->style.stroke.overprint, before->style.stroke.overprint) << n;
+        EXPECT_EQ(after->style->fill.overprint, before->style->fill.overprint) << n;
+        EXPECT_EQ(after->style->stroke.overprint, before->style->stroke.overprint) << n;
     }
     // The text's run keeps it too.
     ASSERT_NE(after, nullptr);

@@ -268,9 +268,9 @@ TEST(PaintOutputs, TheSvgPlateKeepsGradientsAndOpacity)
 
     auto count = [](simhost::Document& doc, int& gradients, int& translucent) {
         doc.for_each([&](simhost::Art& art) {
-            gradients += (art.style.fill_paint && art.style.fill.color.kind == kHostGradientColor) +
-                         (art.style.stroke_paint && art.style.stroke.color.kind == kHostGradientColor);
-            translucent += art.transparency.opacity < 1;
+            gradients += (art.style->fill_paint && art.style->fill.color.kind == kHostGradientColor) +
+                         (art.style->stroke_paint && art.style->stroke.color.kind == kHostGradientColor);
+            translucent += art.transparency().opacity < 1;
         });
     };
     int gradients = 0, translucent = 0, gradients_again = 0, translucent_again = 0;

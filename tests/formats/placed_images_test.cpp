@@ -174,7 +174,7 @@ private:
 simhost::PlacedData* placed_of(formats::LabelFile& file)
 {
     simhost::Art& art = formats_test::top(file);
-    return art.placed.get();
+    return art.placed().get();
 }
 
 TEST(PlacedImagesTest, ALinkIsReadOnlyAsAnImageInsideTheLabelsFolder)
@@ -383,7 +383,7 @@ TEST(PlacedImagesTest, AnSvgImageIsReadAsItsArt)
         ASSERT_NE(group.first_child, nullptr);
         simhost::Art& rect = *group.first_child;
         ASSERT_EQ(rect.type, kHostPathArt);
-        EXPECT_EQ(rect.style.fill.color.kind, kHostThreeColor);
+        EXPECT_EQ(rect.style->fill.color.kind, kHostThreeColor);
         // 10..50 px across, 20..40 px down: in points, v up from 75.
         const HostRect bounds = formats_test::bounds(rect);
         EXPECT_NEAR(bounds.left, 7.5, 1e-3);

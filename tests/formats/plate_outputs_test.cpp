@@ -164,20 +164,20 @@ TEST_F(PlateOutputTest, SvgReadsBackAsTheSamePlate)
     simhost::Art* first = doc.layers().front()->root->first_child;
     ASSERT_NE(first, nullptr);
     // Registration is marked and comes back as the registration color.
-    EXPECT_EQ(first->style.fill.color.kind, kHostCustomColor);
-    EXPECT_TRUE(doc.custom_color(first->style.fill.color.c.custom.custom_id)->registration);
+    EXPECT_EQ(first->style->fill.color.kind, kHostCustomColor);
+    EXPECT_TRUE(doc.custom_color(first->style->fill.color.c.custom.custom_id)->registration);
     // The spot comes back as the spot, with its alternate.
     const simhost::Art* spot = first->next;
-    ASSERT_EQ(spot->style.fill.color.kind, kHostCustomColor);
-    const simhost::CustomColor* custom = doc.custom_color(spot->style.fill.color.c.custom.custom_id);
+    ASSERT_EQ(spot->style->fill.color.kind, kHostCustomColor);
+    const simhost::CustomColor* custom = doc.custom_color(spot->style->fill.color.c.custom.custom_id);
     EXPECT_EQ(custom->name, "PANTONE 185 C");
     EXPECT_FLOAT_EQ(custom->alternate.magenta, 0.91f);
     // Process colors stay CMYK; the clipping group stays a clipping group.
-    EXPECT_EQ(spot->next->style.fill.color.kind, kHostFourColor);
+    EXPECT_EQ(spot->next->style->fill.color.kind, kHostFourColor);
     const simhost::Art* group = spot->next->next->next->next;
     ASSERT_EQ(group->type, kHostGroupArt);
     EXPECT_TRUE(group->clipped);
-    EXPECT_TRUE(group->last_child->style.clip);
+    EXPECT_TRUE(group->last_child->style->clip);
     // Everything where it was, relative to the frame.
     const HostRect before = formats::plate_frame(*label_.document);
     const HostRect after = formats::plate_frame(doc);

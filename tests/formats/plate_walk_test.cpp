@@ -36,7 +36,7 @@ std::string figures_text(const formats::Outline& outline)
     return std::to_string(figures) + (figures == 1 ? " figure" : " figures");
 }
 
-std::string name_of(const simhost::Art& art) { return art.name.empty() ? "-" : art.name; }
+std::string name_of(const simhost::Art& art) { return art.name().empty() ? "-" : art.name(); }
 
 // Writes down every call of the walk, one line a call.
 class Recorder : public formats::PlateVisitor {
@@ -105,10 +105,10 @@ protected:
         simhost::Art& plugin = document.make(kHostPluginArt);
         ASSERT_EQ(document.place(plugin, kHostPlaceAbove, &shown), kHostNoErr);
         document.unlink(shown);
-        plugin.result = &shown;
+        plugin.set_result(&shown);
         simhost::Art* empty = nullptr;
         ASSERT_EQ(simhost::new_art(document, kHostTextArt, kHostPlaceAboveAll, nullptr, &empty), kHostNoErr);
-        empty->name = "empty";
+        empty->set_name("empty");
     }
 
     std::vector<std::string> walk(formats::PlateScope scope)

@@ -102,7 +102,7 @@ TEST_P(ClipRendering, TheDocumentHoldsOneClippingGroupWithOneClipOnTop)
     }
     EXPECT_EQ(clips, 1);
     const simhost::Art& clip = *group.last_child;
-    EXPECT_TRUE((clip.type == kHostCompoundPathArt ? clip.first_child->style : clip.style).clip);
+    EXPECT_TRUE((clip.type == kHostCompoundPathArt ? clip.first_child->style : clip.style)->clip);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClipRendering, testing::ValuesIn(kClipCases),

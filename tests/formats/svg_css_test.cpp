@@ -267,7 +267,7 @@ TEST(XmlEntityTest, InternalEntitiesAreExpandedInTextAndAttributes)
                                                "<text id=\"words\" x=\"1\" y=\"9\">&brand; Jam</text>"),
                                   "label.svg");
     EXPECT_EQ(fill_of(file), kGreen);
-    const simhost::TextData& text = *named(file, "words").text;
+    const simhost::TextData& text = *named(file, "words").text();
     ASSERT_EQ(text.runs.size(), 1u);
     EXPECT_EQ(text.runs[0].characters, "Brand Jam");
 }

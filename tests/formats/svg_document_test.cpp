@@ -55,15 +55,15 @@ TEST(SvgStyleTest, StyleAttributeBeatsStyleSheetBeatsPresentationAttribute)
     const simhost::Art& by_class = *group.first_child;
     const simhost::Art& by_style = *by_class.next;
     const simhost::Art& inherited = *group.last_child;
-    EXPECT_FLOAT_EQ(by_class.style.fill.color.c.three.green, 1);
-    EXPECT_FLOAT_EQ(by_class.style.fill.color.c.three.red, 0);
-    EXPECT_TRUE(by_class.style.stroke_paint);
-    EXPECT_FLOAT_EQ(by_class.style.stroke.width, 1.5f); // inherited from the group
-    EXPECT_FLOAT_EQ(by_style.style.fill.color.c.three.blue, 1);
-    EXPECT_FLOAT_EQ(by_style.style.fill.color.c.three.red, 1);
-    EXPECT_FALSE(by_style.style.stroke_paint);
-    EXPECT_FLOAT_EQ(inherited.style.fill.color.c.three.red, 1);
-    EXPECT_FLOAT_EQ(inherited.style.fill.color.c.three.green, 0);
+    EXPECT_FLOAT_EQ(by_class.style->fill.color.c.three.green, 1);
+    EXPECT_FLOAT_EQ(by_class.style->fill.color.c.three.red, 0);
+    EXPECT_TRUE(by_class.style->stroke_paint);
+    EXPECT_FLOAT_EQ(by_class.style->stroke.width, 1.5f); // inherited from the group
+    EXPECT_FLOAT_EQ(by_style.style->fill.color.c.three.blue, 1);
+    EXPECT_FLOAT_EQ(by_style.style->fill.color.c.three.red, 1);
+    EXPECT_FALSE(by_style.style->stroke_paint);
+    EXPECT_FLOAT_EQ(inherited.style->fill.color.c.three.red, 1);
+    EXPECT_FLOAT_EQ(inherited.style->fill.color.c.three.green, 0);
 }
 
 TEST(SvgStyleTest, RegistrationInkAndCurrentColor)
@@ -94,7 +94,7 @@ TEST(SvgLayerTest, InkscapeLayersWithTheirStateAndTheCurrentLayer)
     EXPECT_TRUE(layers[2]->hidden);
     EXPECT_EQ(&file.document->current_layer(), layers[1].get());
     ASSERT_NE(layers[2]->root->first_child, nullptr);
-    EXPECT_EQ(layers[2]->root->first_child->name, "sub");
+    EXPECT_EQ(layers[2]->root->first_child->name(), "sub");
 }
 
 TEST(SvgLayerTest, HiddenAndLockedElements)
@@ -116,21 +116,21 @@ TEST(SvgClipTest, ClipPathMakesAClippingGroupWithTheClipOnTop)
     simhost::Art& group = *top(file).prev;
     ASSERT_EQ(group.type, kHostGroupArt);
     EXPECT_TRUE(group.clipped);
-    EXPECT_EQ(group.name, "logo");
+    EXPECT_EQ(group.name(), "logo");
     ASSERT_NE(group.last_child, nullptr);
     const simhost::Art& clip = *group.last_child;
-    EXPECT_TRUE(clip.style.clip);
-    EXPECT_FALSE(clip.style.fill_paint);
-    EXPECT_FALSE(clip.style.stroke_paint);
+    EXPECT_TRUE(clip.style->clip);
+    EXPECT_FALSE(clip.style->fill_paint);
+    EXPECT_FALSE(clip.style->stroke_paint);
     EXPECT_NEAR(bounds(clip).left, 30, 0.01);
-    EXPECT_FALSE(group.first_child->style.clip);
+    EXPECT_FALSE(group.first_child->style->clip);
 
     // A clipped leaf is wrapped in a clipping group of its own.
     simhost::Art& wrapped = top(file);
     ASSERT_EQ(wrapped.type, kHostGroupArt);
     EXPECT_TRUE(wrapped.clipped);
     EXPECT_EQ(wrapped.first_child->type, kHostPathArt);
-    EXPECT_TRUE(wrapped.last_child->style.clip);
+    EXPECT_TRUE(wrapped.last_child->style->clip);
 }
 
 TEST(SvgSwatchTest, NamedColorsFirstThenColorsInOrderOfFirstUse)
@@ -158,8 +158,8 @@ TEST(SvgSwatchTest, NamedColorsFirstThenColorsInOrderOfFirstUse)
     EXPECT_FLOAT_EQ(custom->alternate.yellow, 0.76f);
     // Art painted with the swatch paints with its custom color.
     const simhost::Art& first = *doc.layers().front()->root->first_child;
-    EXPECT_EQ(first.style.stroke.color.kind, kHostCustomColor);
-    EXPECT_EQ(first.style.stroke.color.c.custom.custom_id, spot.c.custom.custom_id);
+    EXPECT_EQ(first.style->stroke.color.kind, kHostCustomColor);
+    EXPECT_EQ(first.style->stroke.color.c.custom.custom_id, spot.c.custom.custom_id);
     EXPECT_EQ(doc.swatches()[3].color.kind, kHostFourColor);
     EXPECT_FLOAT_EQ(doc.swatches()[3].color.c.four.yellow, 0.8f);
 }
@@ -171,7 +171,7 @@ TEST(SvgSwatchTest, GradientLinkedToASwatchPaintsWithTheSwatch)
                      "tessarion:spot=\"true\"><stop stop-color=\"#ff0000\"/></linearGradient>"
                      "<linearGradient id=\"own\" xlink:href=\"#sw\" x1=\"0\" x2=\"1\"/></defs>"
                      "<rect width=\"5\" height=\"5\" fill=\"url(#own)\"/>");
-    const HostColor& fill = top(file).style.fill.color;
+    const HostColor& fill = top(file).style->fill.color;
     ASSERT_EQ(fill.kind, kHostCustomColor);
     EXPECT_EQ(file.document->custom_color(fill.c.custom.custom_id)->name, "Spot");
     EXPECT_EQ(file.document->swatches().size(), 3u);
@@ -201,7 +201,7 @@ TEST(SvgTextTest, TextBecomesATextObjectWithRunsOnItsBaseline)
     simhost::Art& two = top(file);
     simhost::Art& hello = *two.prev;
     ASSERT_EQ(hello.type, kHostTextArt);
-    const simhost::TextData& text = *hello.text;
+    const simhost::TextData& text = *hello.text();
     ASSERT_EQ(text.runs.size(), 2u);
     EXPECT_EQ(text.runs[0].characters, "Hello");
     EXPECT_EQ(text.runs[1].characters, " world"); // spaces collapsed, kept between the words
@@ -214,12 +214,12 @@ TEST(SvgTextTest, TextBecomesATextObjectWithRunsOnItsBaseline)
     EXPECT_FLOAT_EQ(text.placement.ty, 37.5f);
     // Each line of multi-line text stands where it says, a run of its own;
     // text-anchor end puts each line's end at its point.
-    ASSERT_EQ(two.text->runs.size(), 2u);
-    EXPECT_EQ(two.text->runs[0].characters, "Two");
-    EXPECT_EQ(two.text->runs[1].characters, "lines");
-    ASSERT_EQ(two.text->runs[1].placements.size(), 1u);
-    EXPECT_TRUE(two.text->runs[1].placements[0].has_y);
-    EXPECT_NEAR(two.text->runs[1].placements[0].y, -7.5, 1e-9); // 10 px lower
+    ASSERT_EQ(two.text()->runs.size(), 2u);
+    EXPECT_EQ(two.text()->runs[0].characters, "Two");
+    EXPECT_EQ(two.text()->runs[1].characters, "lines");
+    ASSERT_EQ(two.text()->runs[1].placements.size(), 1u);
+    EXPECT_TRUE(two.text()->runs[1].placements[0].has_y);
+    EXPECT_NEAR(two.text()->runs[1].placements[0].y, -7.5, 1e-9); // 10 px lower
     const HostRect r = bounds(two);
     EXPECT_NEAR(r.right, 37.5f, 0.01);
     EXPECT_LT(r.bottom, 75 - 30 * 0.75) << "the second line's descent, below its baseline";
@@ -231,10 +231,10 @@ TEST(DieTest, NamedElementThenDieIdThenTheEnclosingRectangle)
                              "<rect id=\"inner\" x=\"10\" y=\"10\" width=\"20\" height=\"20\"/>"
                              "<circle cx=\"50\" cy=\"50\" r=\"30\"/>";
     auto file = read(body);
-    EXPECT_EQ(formats::find_die(file).name, "frame");
-    EXPECT_EQ(formats::find_die(file, "inner").name, "inner");
+    EXPECT_EQ(formats::find_die(file).name(), "frame");
+    EXPECT_EQ(formats::find_die(file, "inner").name(), "inner");
     auto labelled = read(body + "<path inkscape:label=\"die\" d=\"M0 0 H5 V5 Z\"/>");
-    EXPECT_EQ(formats::find_die(labelled).name, "die");
+    EXPECT_EQ(formats::find_die(labelled).name(), "die");
 }
 
 TEST(DieTest, NoDieIsAClearError)

@@ -138,7 +138,7 @@ TEST(PathDataTest, SeveralFiguresMakeACompoundPath)
     ASSERT_NE(compound.first_child, nullptr);
     EXPECT_NE(compound.first_child, compound.last_child);
     EXPECT_EQ(compound.first_child->next, compound.last_child);
-    EXPECT_TRUE(compound.first_child->style.even_odd);
+    EXPECT_TRUE(compound.first_child->style->even_odd);
     expect_rect(bounds(*compound.last_child), 18.75f, 56.25f, 56.25f, 18.75f);
 }
 
@@ -209,7 +209,7 @@ TEST(TransformTest, NestedTransformsAreFoldedIntoTheGeometry)
     // x from 10 - 10 = 0 to 10; y from 0 to 20 (px).
     expect_rect(bounds(rect), 0, 75, 7.5f, 60);
     // The stroke scales with the transform: 1 px doubled, in points.
-    EXPECT_NEAR(rect.style.stroke.width, 1.5f, 1e-4f);
+    EXPECT_NEAR(rect.style->stroke.width, 1.5f, 1e-4f);
 }
 
 TEST(TransformTest, RotateAboutACentreAndSkew)

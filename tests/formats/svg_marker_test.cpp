@@ -112,12 +112,12 @@ TEST(MarkerTest, IsClippedToItsViewportUnlessOverflowIsVisible)
     simhost::Art& instance = *top(file).last_child;
     ASSERT_TRUE(instance.clipped);
     const simhost::Art& clip = *instance.last_child;
-    EXPECT_TRUE(clip.style.clip);
+    EXPECT_TRUE(clip.style->clip);
     expect_at(clip, {50, 10, 53, 11}, "the clip");
 }
 
-float red_of(const simhost::Art& art) { return art.style.fill.color.c.three.red; }
-float blue_of(const simhost::Art& art) { return art.style.fill.color.c.three.blue; }
+float red_of(const simhost::Art& art) { return art.style->fill.color.c.three.red; }
+float blue_of(const simhost::Art& art) { return art.style->fill.color.c.three.blue; }
 
 TEST(MarkerTest, ContentIsStyledWhereTheMarkerStandsWithTheShapesContextPaints)
 {
@@ -130,7 +130,7 @@ TEST(MarkerTest, ContentIsStyledWhereTheMarkerStandsWithTheShapesContextPaints)
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_FLOAT_EQ(red_of(*parts[0]), 1); // the marker's ancestors, not the path
     EXPECT_FLOAT_EQ(blue_of(*parts[1]), 1);
-    EXPECT_FLOAT_EQ(parts[2]->style.fill.color.c.three.green, 1);
+    EXPECT_FLOAT_EQ(parts[2]->style->fill.color.c.three.green, 1);
 }
 
 TEST(MarkerTest, AMarkerInsideItselfIsDrawnOnce)

@@ -73,9 +73,9 @@ TEST(SvgOpacity, EveryOpacityIsHeldByTheArt)
     for (const auto& c : kOpacities) {
         auto file = formats_test::read(c.body);
         const simhost::Art& art = formats_test::top(file);
-        EXPECT_NEAR(art.transparency.opacity, c.opacity, 1e-6) << c.body;
-        EXPECT_NEAR(art.transparency.fill_opacity, c.fill, 1e-6) << c.body;
-        EXPECT_NEAR(art.transparency.stroke_opacity, c.stroke, 1e-6) << c.body;
+        EXPECT_NEAR(art.transparency().opacity, c.opacity, 1e-6) << c.body;
+        EXPECT_NEAR(art.transparency().fill_opacity, c.fill, 1e-6) << c.body;
+        EXPECT_NEAR(art.transparency().stroke_opacity, c.stroke, 1e-6) << c.body;
     }
 }
 
@@ -84,8 +84,8 @@ TEST(SvgOpacity, AFillOpacityIsInheritedAnOpacityIsNot)
     auto file = formats_test::read(R"svg(<g fill-opacity="0.4" opacity="0.9"><rect width="10" height="10"/></g>)svg");
     const simhost::Art& group = formats_test::top(file);
     ASSERT_EQ(group.type, kHostGroupArt);
-    EXPECT_FLOAT_EQ(group.first_child->transparency.fill_opacity, 0.4f);
-    EXPECT_FLOAT_EQ(group.first_child->transparency.opacity, 1.0f);
+    EXPECT_FLOAT_EQ(group.first_child->transparency().fill_opacity, 0.4f);
+    EXPECT_FLOAT_EQ(group.first_child->transparency().opacity, 1.0f);
 }
 
 // An element drawn as several objects (its stroke as an outline apart from
@@ -105,10 +105,10 @@ TEST(SvgOpacity, AnElementInPiecesComposesAsOne)
         auto file = formats_test::read(body);
         const simhost::Art& group = formats_test::top(file);
         ASSERT_EQ(group.type, kHostGroupArt) << body;
-        EXPECT_FLOAT_EQ(group.transparency.opacity, 0.5f) << body;
+        EXPECT_FLOAT_EQ(group.transparency().opacity, 0.5f) << body;
         int pieces = 0;
         for (const simhost::Art* piece = group.first_child; piece; piece = piece->next, ++pieces)
-            EXPECT_FLOAT_EQ(piece->transparency.opacity, 1.0f) << body;
+            EXPECT_FLOAT_EQ(piece->transparency().opacity, 1.0f) << body;
         EXPECT_GE(pieces, 2) << body;
     }
 }
@@ -217,15 +217,15 @@ TEST(SvgGradients, OneColorWhereSvgPaintsOne)
         auto file = formats_test::read(std::string("<defs>") + c.body +
                                        R"svg(</defs><rect x="0" y="0" width="40" height="40" fill="url(#g)"/>)svg");
         const simhost::Art& art = formats_test::top(file);
-        EXPECT_EQ(art.style.fill_paint != 0, c.painted) << c.what;
+        EXPECT_EQ(art.style->fill_paint != 0, c.painted) << c.what;
         if (c.painted) {
-            EXPECT_EQ(art.style.fill.color.kind, c.kind) << c.what;
+            EXPECT_EQ(art.style->fill.color.kind, c.kind) << c.what;
         }
     }
     // A box of no height gives a box-unit gradient nothing to span.
     auto flat = formats_test::read(R"svg(<defs><linearGradient id="g"><stop offset="0"/><stop offset="1"/></linearGradient></defs>
         <line x1="0" y1="10" x2="50" y2="10" stroke="url(#g)"/>)svg");
-    EXPECT_EQ(formats_test::top(flat).style.stroke_paint, 0);
+    EXPECT_EQ(formats_test::top(flat).style->stroke_paint, 0);
 }
 
 TEST(SvgGradients, StopsAreTheHostsOwnColors)
@@ -240,7 +240,7 @@ TEST(SvgGradients, StopsAreTheHostsOwnColors)
         <stop offset="1" stop-color="rgba(255,255,255,0.5)" style="stop-opacity:0.5"/>
       </linearGradient></defs>
       <rect width="40" height="40" fill="url(#g)"/>)svg");
-    const HostColor& color = formats_test::top(file).style.fill.color;
+    const HostColor& color = formats_test::top(file).style->fill.color;
     ASSERT_EQ(color.kind, kHostGradientColor);
     const simhost::Gradient& g = *file.document->gradients.find(color.c.gradient.gradient_id);
     ASSERT_EQ(g.stops.size(), 4u);
@@ -271,7 +271,7 @@ TEST(SvgGradients, OneDocumentGradientForEveryUseOfAnElement)
       <rect width="10" height="10" fill="url(#g)"/><rect x="20" width="30" height="10" fill="url(#g)" stroke="url(#g)"/>)svg");
     EXPECT_EQ(file.document->gradients.size(), 1u);
     const simhost::Art& second = formats_test::top(file);
-    EXPECT_EQ(second.style.fill.color.c.gradient.gradient_id, second.style.stroke.color.c.gradient.gradient_id);
+    EXPECT_EQ(second.style->fill.color.c.gradient.gradient_id, second.style->stroke.color.c.gradient.gradient_id);
 }
 
 } // namespace

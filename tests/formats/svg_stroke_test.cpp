@@ -82,7 +82,7 @@ TEST(StrokeUnderUniformMaps, StaysAStroke)
                                                      transform + "\"/>");
         const simhost::Art& rect = formats_test::top(file);
         EXPECT_EQ(&rect, &formats_test::bottom(file)) << transform;
-        EXPECT_TRUE(rect.style.stroke_paint) << transform;
+        EXPECT_TRUE(rect.style->stroke_paint) << transform;
     }
 }
 
@@ -99,7 +99,7 @@ TEST(StrokeOutlineAndTheDie, TheShapeIsStillTheDie)
               stroke-width="3"/></g><circle cx="50" cy="50" r="20" fill="red"/>)svg");
     const simhost::Art& die = formats::find_die(file, "");
     EXPECT_EQ(die.type, kHostPathArt);
-    EXPECT_FALSE(die.style.stroke_paint);
+    EXPECT_FALSE(die.style->stroke_paint);
     EXPECT_NEAR(formats_test::bounds(die).left, 7.5, 0.01);
     EXPECT_NEAR(formats_test::bounds(die).right, 67.5, 0.01);
 }
@@ -134,7 +134,7 @@ TEST(StrokeTooIntricateToOutline, StaysAStrokeWithAWarning)
         formats::LabelFile file = formats_test::read(c.body);
         const simhost::Art& path = formats_test::top(file);
         EXPECT_EQ(&path, &formats_test::bottom(file)) << "no outline is drawn";
-        EXPECT_TRUE(path.style.stroke_paint);
+        EXPECT_TRUE(path.style->stroke_paint);
         ASSERT_EQ(file.warnings.size(), 1u);
         EXPECT_EQ(file.warnings[0].element, c.element);
         EXPECT_EQ(file.warnings[0].message.find("its stroke under a skew or a one-way scale is too intricate to draw "

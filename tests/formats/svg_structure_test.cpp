@@ -70,7 +70,7 @@ class StrokePercentTest : public testing::TestWithParam<StrokeCase> {};
 TEST_P(StrokePercentTest, RefersToTheViewport)
 {
     auto file = read(std::string("<path id=\"t\" d=\"M0 0 H50\" stroke=\"#000\" ") + GetParam().attributes + "/>");
-    const HostStrokeStyle& s = named(file, "t").style.stroke;
+    const HostStrokeStyle& s = named(file, "t").style->stroke;
     EXPECT_NEAR(s.width, GetParam().width, 1e-3);
     ASSERT_EQ(s.dash.count, GetParam().dashes);
     if (GetParam().dashes) {
@@ -129,7 +129,7 @@ TEST_P(NestedViewportTest, ClipsAndSizesItsContent)
     EXPECT_EQ(group.clipped, c.clipped) << c.what;
     if (c.clipped) {
         const simhost::Art& clip = *group.last_child;
-        EXPECT_TRUE(clip.style.clip) << c.what;
+        EXPECT_TRUE(clip.style->clip) << c.what;
         const HostRect r = bounds(clip);
         EXPECT_NEAR(r.left, c.clip.left, 1e-3) << c.what;
         EXPECT_NEAR(r.top, c.clip.top, 1e-3) << c.what;
@@ -274,9 +274,9 @@ TEST(IllustratorExportTest, DrawsTheArtBehindItsPrivateData)
 )svg";
     auto file = formats::read_svg(text, "label.svg");
     const simhost::Art& dot = named(file, "dot");
-    ASSERT_TRUE(dot.style.fill_paint);
-    EXPECT_NEAR(dot.style.fill.color.c.three.red, 0xE3 / 255.0, 1e-6);
-    EXPECT_FALSE(named(file, "die").style.fill_paint);
+    ASSERT_TRUE(dot.style->fill_paint);
+    EXPECT_NEAR(dot.style->fill.color.c.three.red, 0xE3 / 255.0, 1e-6);
+    EXPECT_FALSE(named(file, "die").style->fill_paint);
     EXPECT_TRUE(file.warnings.empty());
 }
 
@@ -293,11 +293,11 @@ TEST(TextPercentTest, TextIsPlacedByPercentagesOfTheNearestViewport)
                      "<text id=\"inner\" x=\"50%\" y=\"100%\">B</text></svg>");
     const simhost::Art& outer = named(file, "outer");
     const simhost::Art& inner = named(file, "inner");
-    ASSERT_TRUE(outer.text && inner.text);
-    EXPECT_NEAR(outer.text->placement.tx, 37.5f, 1e-3);
-    EXPECT_NEAR(outer.text->placement.ty, 37.5f, 1e-3);
-    EXPECT_NEAR(inner.text->placement.tx, 22.5f, 1e-3);
-    EXPECT_NEAR(inner.text->placement.ty, 75 - 22.5f, 1e-3);
+    ASSERT_TRUE(outer.text() && inner.text());
+    EXPECT_NEAR(outer.text()->placement.tx, 37.5f, 1e-3);
+    EXPECT_NEAR(outer.text()->placement.ty, 37.5f, 1e-3);
+    EXPECT_NEAR(inner.text()->placement.tx, 22.5f, 1e-3);
+    EXPECT_NEAR(inner.text()->placement.ty, 75 - 22.5f, 1e-3);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 using formats_test::read;
 using formats_test::top;
 
-const simhost::TextData& text_of(formats::LabelFile& file) { return *top(file).text; }
+const simhost::TextData& text_of(formats::LabelFile& file) { return *top(file).text(); }
 
 TEST(TextPositions, ListsPlaceEachCharacterAndRotateGoesOnWithItsLastValue)
 {
@@ -159,12 +159,12 @@ TEST(TextPositions, CharactersPastThePathsEndAreWarnedAbout)
     EXPECT_NE(file.warnings[0].message.find("past the ends of its path"), std::string::npos);
     // What is past the end is kept, hidden: the text's bounds stop about
     // the path's end (30 px, 22.5 pt), not some twenty characters on.
-    const auto& on_path = *top(file).prev->prev->text;
+    const auto& on_path = *top(file).prev->prev->text();
     EXPECT_EQ(on_path.runs.at(0).characters, "A long line on a short path");
     EXPECT_TRUE(on_path.runs[0].placements.back().hidden);
     EXPECT_LT(simhost::line_box(on_path).right, 22.5 + 3);
     EXPECT_NE(file.warnings[1].message.find("names no path"), std::string::npos);
-    EXPECT_EQ(top(file).prev->text->runs.at(0).characters, "lost?") << "its text is kept, on the line";
+    EXPECT_EQ(top(file).prev->text()->runs.at(0).characters, "lost?") << "its text is kept, on the line";
 }
 
 } // namespace

@@ -39,7 +39,7 @@ struct JobHandle {
 // What a mark path is, from its outline and style.
 inline std::string kind_of(const simhost::Art& path)
 {
-    const auto& s = path.style;
+    const HostPathStyle& s = path.style;
     const bool is_white = s.fill.color.kind == kHostFourColor && testing_support::same_color(s.fill.color, testing_support::white());
     if (path.type == kHostGroupArt) return "group";
     if (path.type == kHostTextArt) return "text";

@@ -79,8 +79,8 @@ TEST(PlaceMarksHorizontal, LinesSitHalfTheBarOffsetPlusTheirOwnOutsideTheBox)
         expect_line(*made[1], {kDieLeft, c.below}, {kDieRight, c.below});
         expect_line(*made[2], {kDieLeft - c.extend, c.above}, {kDieRight + c.extend, c.above});
         expect_line(*made[3], {kDieLeft - c.extend, c.below}, {kDieRight + c.extend, c.below});
-        EXPECT_EQ(made[0]->style.stroke.width, p.ShadowWidth);
-        EXPECT_EQ(made[2]->style.stroke.width, p.RunningLinesWeight);
+        EXPECT_EQ(made[0]->style->stroke.width, p.ShadowWidth);
+        EXPECT_EQ(made[2]->style->stroke.width, p.RunningLinesWeight);
     }
 }
 

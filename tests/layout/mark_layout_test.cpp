@@ -94,7 +94,7 @@ TEST(PlaceMarks, TractorBarsTakeTheRegistrationWeight)
     ASSERT_EQ(kinds(made), (std::vector<std::string>{"group", "group", "group", "group"}));
     const auto arms = testing_support::members(*made[1]);
     ASSERT_FALSE(arms.empty());
-    EXPECT_EQ(arms[0]->style.stroke.width, 0.7f);
+    EXPECT_EQ(arms[0]->style->stroke.width, 0.7f);
     EXPECT_EQ(layout_testing::kind_of(*arms.back()), "outline");
 }
 
@@ -203,7 +203,7 @@ TEST(PlaceMarks, CutMarksGetTheGridAndTheRecordsTickSettings)
     // The last tick stands above the right edge of the rightmost copy.
     const HostReal right = kDieRight + 2 * (D + 5), top = kDieTop + H + 10;
     expect_line(*made.back(), {right, top + 2}, {right, top + 2 + 7});
-    EXPECT_EQ(made.back()->style.stroke.width, 0.4f);
+    EXPECT_EQ(made.back()->style->stroke.width, 0.4f);
 }
 
 TEST(PlaceMarks, AFailingFamilyDoesNotStopTheNext)

@@ -21,12 +21,12 @@ namespace {
 struct BearerBars : MarksTest {
     void expect_area(const Art& bar)
     {
-        EXPECT_TRUE(bar.style.fill_paint);
-        EXPECT_FALSE(bar.style.stroke_paint);
-        EXPECT_TRUE(same_color(bar.style.fill.color, registration()));
-        EXPECT_TRUE(same_color(bar.style.stroke.color, registration()));
-        EXPECT_EQ(bar.style.stroke.width, 0.5f) << "left from draw_object";
-        EXPECT_FALSE(bar.style.clip);
+        EXPECT_TRUE(bar.style->fill_paint);
+        EXPECT_FALSE(bar.style->stroke_paint);
+        EXPECT_TRUE(same_color(bar.style->fill.color, registration()));
+        EXPECT_TRUE(same_color(bar.style->stroke.color, registration()));
+        EXPECT_EQ(bar.style->stroke.width, 0.5f) << "left from draw_object";
+        EXPECT_FALSE(bar.style->clip);
     }
     void expect_corners(const Art& bar, std::initializer_list<At> corners)
     {
@@ -77,10 +77,10 @@ TEST_F(BearerBars, BlockBarsGivenGroupsBecomeTheirClippingOutlines)
     for (Art* g : groups) {
         const auto inside = members(*g);
         ASSERT_EQ(inside.size(), 1u);
-        EXPECT_FALSE(inside[0]->style.fill_paint);
-        EXPECT_FALSE(inside[0]->style.stroke_paint);
-        EXPECT_TRUE(inside[0]->style.clip);
-        EXPECT_EQ(inside[0]->style.stroke.width, 0.5f);
+        EXPECT_FALSE(inside[0]->style->fill_paint);
+        EXPECT_FALSE(inside[0]->style->stroke_paint);
+        EXPECT_TRUE(inside[0]->style->clip);
+        EXPECT_EQ(inside[0]->style->stroke.width, 0.5f);
     }
     EXPECT_EQ(objects().size(), 2u) << "nothing outside the groups";
 }
@@ -118,7 +118,7 @@ TEST_F(BearerBars, AFailedStyleEndsTheBlockBars)
     host.faults.fail("PathStyle.GetPathStyle", 2, kHostCantErr); // the left bar's restyling
     draw_bearer_bars(kTop, kLeft, kBottom, kRight, 9, 0, 0, 1, true);
     ASSERT_EQ(objects().size(), 1u);
-    EXPECT_TRUE(objects()[0]->style.stroke_paint) << "still as draw_object left it";
+    EXPECT_TRUE(objects()[0]->style->stroke_paint) << "still as draw_object left it";
     EXPECT_TRUE(host.alerts.empty());
 }
 
@@ -171,23 +171,23 @@ TEST_F(BearerBars, TractorBarsAreChevronsEveryFourAndAHalfPointsInClippedGroups)
                 marks_testing::expect_line(*arms[2 * k], {centre[side], y}, {centre[side] + across, y - down});
                 marks_testing::expect_line(*arms[2 * k + 1], {centre[side], y}, {centre[side] - across, y - down});
                 for (const Art* arm : {arms[2 * k], arms[2 * k + 1]}) {
-                    EXPECT_TRUE(arm->style.stroke_paint);
-                    EXPECT_EQ(arm->style.stroke.width, weight);
-                    EXPECT_TRUE(same_color(arm->style.stroke.color, fresh.registration()));
+                    EXPECT_TRUE(arm->style->stroke_paint);
+                    EXPECT_EQ(arm->style->stroke.width, weight);
+                    EXPECT_TRUE(same_color(arm->style->stroke.color, fresh.registration()));
                 }
             }
             // The outline is the bar's rectangle, clipping and unpainted.
             const Art& outline = *members(group).back();
-            EXPECT_TRUE(outline.style.clip);
-            EXPECT_FALSE(outline.style.fill_paint);
-            EXPECT_FALSE(outline.style.stroke_paint);
+            EXPECT_TRUE(outline.style->clip);
+            EXPECT_FALSE(outline.style->fill_paint);
+            EXPECT_FALSE(outline.style->stroke_paint);
             const HostRect box = testing_support::outline_box(outline);
             marks_testing::expect_box(box, centre[side] - W / 2, c.top + c.extend, centre[side] + W / 2,
                                       c.bottom - c.extend);
         }
         // No filled area anywhere: what is filled is a two-anchor line.
         for (const Art* path : fresh.paths())
-            if (path->style.fill_paint) {
+            if (path->style->fill_paint) {
                 EXPECT_EQ(path->segments.size(), 2u);
             }
         EXPECT_TRUE(fresh.host.alerts.empty());

@@ -78,13 +78,13 @@ TEST(CutMarks, TicksAreStrokedInTheRegistrationColorAtTheirWeight)
     host.document().shape_style.stroke.join = 2;
     draw_cut_marks_edges(2, 10, 100, 2, 10, 100, 210, 0, 0, 210, CW, CT, CO);
     for (Art* path : host.paths()) {
-        EXPECT_FALSE(path->style.fill_paint);
-        EXPECT_TRUE(path->style.stroke_paint);
-        EXPECT_TRUE(same_color(path->style.stroke.color, host.registration()));
-        EXPECT_TRUE(same_color(path->style.fill.color, host.registration()));
-        EXPECT_EQ(path->style.stroke.width, CT);
-        EXPECT_FALSE(path->style.clip);
-        EXPECT_EQ(path->style.stroke.join, 2) << "the host's own join";
+        EXPECT_FALSE(path->style->fill_paint);
+        EXPECT_TRUE(path->style->stroke_paint);
+        EXPECT_TRUE(same_color(path->style->stroke.color, host.registration()));
+        EXPECT_TRUE(same_color(path->style->fill.color, host.registration()));
+        EXPECT_EQ(path->style->stroke.width, CT);
+        EXPECT_FALSE(path->style->clip);
+        EXPECT_EQ(path->style->stroke.join, 2) << "the host's own join";
     }
 }
 

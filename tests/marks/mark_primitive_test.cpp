@@ -53,16 +53,16 @@ TEST_F(DrawObject, MakesAClosedStraightSidedPathInTheSolidStyle)
             EXPECT_EQ(std::memcmp(&path.segments[i].out, &path.segments[i].p, sizeof(HostPoint)), 0);
         }
         const HostColor color = white_flag ? white() : registration();
-        EXPECT_TRUE(path.style.fill_paint);
-        EXPECT_TRUE(path.style.stroke_paint);
-        EXPECT_TRUE(same_color(path.style.fill.color, color));
-        EXPECT_TRUE(same_color(path.style.stroke.color, color));
-        EXPECT_EQ(path.style.stroke.width, 1.25f);
-        EXPECT_FALSE(path.style.clip);
+        EXPECT_TRUE(path.style->fill_paint);
+        EXPECT_TRUE(path.style->stroke_paint);
+        EXPECT_TRUE(same_color(path.style->fill.color, color));
+        EXPECT_TRUE(same_color(path.style->stroke.color, color));
+        EXPECT_EQ(path.style->stroke.width, 1.25f);
+        EXPECT_FALSE(path.style->clip);
         // What the mark does not own keeps the host's value.
         const HostPathStyle host_style = document().make(kHostPathArt).style;
-        EXPECT_EQ(path.style.stroke.miter_limit, host_style.stroke.miter_limit);
-        EXPECT_EQ(path.style.resolution, host_style.resolution);
+        EXPECT_EQ(path.style->stroke.miter_limit, host_style.stroke.miter_limit);
+        EXPECT_EQ(path.style->resolution, host_style.resolution);
     }
     EXPECT_TRUE(host.alerts.empty());
 }
@@ -162,7 +162,7 @@ TEST_F(DrawObject, AFailedStyleIsSilentAndLeavesThePath)
         HostArtRef ref = nullptr;
         draw_object(square, 4, 3, nullptr, &ref, false);
         ASSERT_EQ(fresh.paths().size(), 1u);
-        EXPECT_FALSE(fresh.paths()[0]->style.fill_paint) << "the host's style stays";
+        EXPECT_FALSE(fresh.paths()[0]->style->fill_paint) << "the host's style stays";
         EXPECT_TRUE(fresh.host.alerts.empty());
     }
 }
@@ -191,10 +191,10 @@ TEST_F(MarksTest, RuledLineRunsBetweenTheEdgesWhicheverIsLarger)
         ASSERT_EQ(draw_ruled_line(c.top, c.left, c.bottom, c.right, &style, &color, 0.75f, &ref), kHostNoErr);
         const Art& line = *reinterpret_cast<Art*>(ref);
         marks_testing::expect_line(line, c.a, c.b);
-        EXPECT_FALSE(line.style.fill_paint);
-        EXPECT_TRUE(line.style.stroke_paint);
-        EXPECT_TRUE(same_color(line.style.stroke.color, color));
-        EXPECT_EQ(line.style.stroke.width, 0.75f);
+        EXPECT_FALSE(line.style->fill_paint);
+        EXPECT_TRUE(line.style->stroke_paint);
+        EXPECT_TRUE(same_color(line.style->stroke.color, color));
+        EXPECT_EQ(line.style->stroke.width, 0.75f);
     }
 }
 
@@ -212,10 +212,10 @@ TEST_F(MarksTest, RuledLineReadsTheHostStyleOnlyWhenItIsTheFirst)
 
     const Art& a = *reinterpret_cast<Art*>(first);
     const Art& b = *reinterpret_cast<Art*>(second);
-    EXPECT_EQ(a.style.stroke.dash.count, 2) << "the host's dash kept";
-    EXPECT_EQ(a.style.stroke.cap, 1);
-    EXPECT_EQ(b.style.stroke.width, 4);
-    EXPECT_EQ(b.style.stroke.cap, 1) << "the record, not the host's new style";
+    EXPECT_EQ(a.style->stroke.dash.count, 2) << "the host's dash kept";
+    EXPECT_EQ(a.style->stroke.cap, 1);
+    EXPECT_EQ(b.style->stroke.width, 4);
+    EXPECT_EQ(b.style->stroke.cap, 1) << "the record, not the host's new style";
     const std::vector<std::string> expected = {
         "ShapeConstruction.NewRect", "PathStyle.GetPathStyle", "PathStyle.SetPathStyle",
         "Path.DeletePathSegments",   "Path.DeletePathSegments", "ShapeConstruction.NewRect",

@@ -23,28 +23,28 @@ struct RegMarks : MarksTest {
 
     void expect_knockout(const Art& square)
     {
-        EXPECT_TRUE(square.style.fill_paint);
-        EXPECT_FALSE(square.style.stroke_paint);
-        EXPECT_TRUE(same_color(square.style.fill.color, white()));
-        EXPECT_TRUE(same_color(square.style.stroke.color, white()));
-        EXPECT_EQ(square.style.stroke.width, 2.75f) << "the host's width";
-        EXPECT_FALSE(square.style.clip);
+        EXPECT_TRUE(square.style->fill_paint);
+        EXPECT_FALSE(square.style->stroke_paint);
+        EXPECT_TRUE(same_color(square.style->fill.color, white()));
+        EXPECT_TRUE(same_color(square.style->stroke.color, white()));
+        EXPECT_EQ(square.style->stroke.width, 2.75f) << "the host's width";
+        EXPECT_FALSE(square.style->clip);
     }
     void expect_stroke(const Art& path)
     {
-        EXPECT_FALSE(path.style.fill_paint);
-        EXPECT_TRUE(path.style.stroke_paint);
-        EXPECT_TRUE(same_color(path.style.fill.color, registration()));
-        EXPECT_TRUE(same_color(path.style.stroke.color, registration()));
-        EXPECT_EQ(path.style.stroke.width, weight);
-        EXPECT_FALSE(path.style.clip);
+        EXPECT_FALSE(path.style->fill_paint);
+        EXPECT_TRUE(path.style->stroke_paint);
+        EXPECT_TRUE(same_color(path.style->fill.color, registration()));
+        EXPECT_TRUE(same_color(path.style->stroke.color, registration()));
+        EXPECT_EQ(path.style->stroke.width, weight);
+        EXPECT_FALSE(path.style->clip);
     }
     void expect_solid(const Art& path)
     {
-        EXPECT_TRUE(path.style.fill_paint);
-        EXPECT_TRUE(path.style.stroke_paint);
-        EXPECT_TRUE(same_color(path.style.stroke.color, registration()));
-        EXPECT_EQ(path.style.stroke.width, weight);
+        EXPECT_TRUE(path.style->fill_paint);
+        EXPECT_TRUE(path.style->stroke_paint);
+        EXPECT_TRUE(same_color(path.style->stroke.color, registration()));
+        EXPECT_EQ(path.style->stroke.width, weight);
     }
 };
 
@@ -195,8 +195,8 @@ TEST_F(RegMarks, UnreadableRegistrationLeavesOnlyTheWhiteSquare)
         const auto made = fresh.objects();
         ASSERT_EQ(made.size(), c.left);
         if (c.left) {
-            EXPECT_TRUE(made[0]->style.fill_paint);
-            EXPECT_TRUE(same_color(made[0]->style.fill.color, white()));
+            EXPECT_TRUE(made[0]->style->fill_paint);
+            EXPECT_TRUE(same_color(made[0]->style->fill.color, white()));
         }
         EXPECT_EQ(fresh.host.alerts, std::vector<std::string>{kRegistrationMessage});
     }

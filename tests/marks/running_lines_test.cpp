@@ -45,11 +45,11 @@ void expect_side_lines(const std::vector<Art*>& pair, const Lines& lines, const 
         const Art& line = *pair[i];
         expect_line(line, {hs[i], upper}, {hs[i], lower});
         EXPECT_NEAR(line.segments[0].p.v, upper, 1e-4) << "from the upper end down";
-        EXPECT_TRUE(line.style.fill_paint);
-        EXPECT_TRUE(line.style.stroke_paint);
-        EXPECT_TRUE(same_color(line.style.fill.color, color));
-        EXPECT_TRUE(same_color(line.style.stroke.color, color));
-        EXPECT_EQ(line.style.stroke.width, lines.weight);
+        EXPECT_TRUE(line.style->fill_paint);
+        EXPECT_TRUE(line.style->stroke_paint);
+        EXPECT_TRUE(same_color(line.style->fill.color, color));
+        EXPECT_TRUE(same_color(line.style->stroke.color, color));
+        EXPECT_EQ(line.style->stroke.width, lines.weight);
     }
 }
 
@@ -77,8 +77,8 @@ TEST(RunningLines, ARunningLineWithItsShadowsOffsetLiesOnTopOfIt)
     ASSERT_EQ(made.size(), 4u);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(testing_support::outline_box(*made[i]).left, testing_support::outline_box(*made[i + 2]).left);
-        EXPECT_TRUE(same_color(made[i]->style.stroke.color, white()));
-        EXPECT_TRUE(same_color(made[i + 2]->style.stroke.color, host.registration()));
+        EXPECT_TRUE(same_color(made[i]->style->stroke.color, white()));
+        EXPECT_TRUE(same_color(made[i + 2]->style->stroke.color, host.registration()));
     }
 }
 
@@ -90,10 +90,10 @@ TEST(RunningLines, SingleLinesRunFromStartToEnd)
     const auto made = host.objects();
     ASSERT_EQ(made.size(), 2u);
     expect_line(*made[0], {-5, 215}, {305, 215});
-    EXPECT_TRUE(same_color(made[0]->style.fill.color, white()));
-    EXPECT_EQ(made[0]->style.stroke.width, 6);
+    EXPECT_TRUE(same_color(made[0]->style->fill.color, white()));
+    EXPECT_EQ(made[0]->style->stroke.width, 6);
     expect_line(*made[1], {-8, -15}, {308, -15});
-    EXPECT_TRUE(same_color(made[1]->style.stroke.color, host.registration()));
+    EXPECT_TRUE(same_color(made[1]->style->stroke.color, host.registration()));
 }
 
 TEST(RunningLines, UnreadableRegistrationReportsEveryLineWhiteOrNot)

@@ -154,7 +154,7 @@ TEST_F(PathSuites, AStyleTheHostCannotPaintIsRefused)
         HostPathStyle s = before;
         change(s);
         EXPECT_EQ(style->SetPathStyle(ref(art), &s), kHostBadParameterErr);
-        EXPECT_EQ(std::memcmp(&art->style, &before, sizeof before), 0);
+        EXPECT_EQ(std::memcmp(&*art->style, &before, sizeof before), 0);
     };
     refused([](HostPathStyle& s) { s.stroke.dash.count = kHostMaxDashes + 1; });
     refused([](HostPathStyle& s) { s.stroke.dash.count = -1; });

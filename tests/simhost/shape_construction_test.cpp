@@ -137,8 +137,8 @@ TEST_F(Shapes, NewShapesGoOnTopOfTheCurrentLayerInTheCurrentStyle)
     EXPECT_EQ(objects[0], made(first));
     EXPECT_EQ(objects[1], made(second));
     EXPECT_EQ(made(second)->type, kHostPathArt);
-    EXPECT_EQ(made(second)->style.stroke.width, 3);
-    EXPECT_EQ(made(first)->style.stroke.dash.count, 2);
+    EXPECT_EQ(made(second)->style->stroke.width, 3);
+    EXPECT_EQ(made(first)->style->stroke.dash.count, 2);
 }
 
 TEST_F(Shapes, ALockedOrHiddenLayerTakesNoShape)

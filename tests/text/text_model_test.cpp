@@ -187,7 +187,7 @@ TEST_F(TextModel, RunsAreInsertedAheadAndTheLineHoldsThemAll)
     EXPECT_EQ(second, last);
     EXPECT_EQ(third, nullptr);
 
-    const simhost::TextData& data = *simhost::as_art(text)->text;
+    const simhost::TextData& data = *simhost::as_art(text)->text();
     const auto layout = simhost::layout_runs(data);
     ASSERT_EQ(layout.size(), 2u);
     EXPECT_DOUBLE_EQ(layout[1].offset, font.advance("start ", 10));
@@ -238,16 +238,16 @@ TEST_F(TextModel, ADuplicateHasTextOfItsOwn)
     Art& text = fx::add_point_text(host.document(), "Original", 10, {5, 5});
     Art& copy = host.document().duplicate(text);
     ASSERT_EQ(host.document().place(copy, kHostPlaceAboveAll, nullptr), kHostNoErr);
-    ASSERT_NE(copy.text, text.text);
+    ASSERT_NE(copy.text(), text.text());
 
     HostTextRunRef copy_run = first_run(simhost::to_ref(&copy));
-    EXPECT_NE(simhost::as_art(copy_run), text.text->runs.front().art);
+    EXPECT_NE(simhost::as_art(copy_run), text.text()->runs.front().art);
     ASSERT_EQ(runs().SetRunCharacters(copy_run, 0, 4, "Copy"), kHostNoErr);
     const HostMatrix m = simhost::translation(100, 0);
     ASSERT_EQ(simhost::transform_art_suite()->TransformArt(copy_run, &m, 1, 31), kHostNoErr);
 
-    EXPECT_EQ(text.text->runs.front().characters, "Original");
-    EXPECT_EQ(copy.text->runs.front().characters, "Copy");
+    EXPECT_EQ(text.text()->runs.front().characters, "Original");
+    EXPECT_EQ(copy.text()->runs.front().characters, "Copy");
     EXPECT_NEAR(bounds_of(simhost::to_ref(&text)).left, 5, 1e-4);
     EXPECT_NEAR(bounds_of(simhost::to_ref(&copy)).left, 105, 1e-4);
     EXPECT_EQ(bounds_of(path_art(simhost::to_ref(&copy))).left, bounds_of(simhost::to_ref(&copy)).left);
