@@ -316,12 +316,49 @@ double reach_of(const HostRect& r)
 }
 
 struct Run {
-    std::size_t begin = 0; // index of its first object among the container's
+    const Art* begin = nullptr; // its first object; null past the container's last
+    const Art* after = nullptr; // the object after its last
     std::size_t count = 1;
-    bool proven = false;   // its objects can be drawn as one and its copies
+    bool proven = false;        // its objects can be drawn as one and its copies
     std::vector<HostPoint> offsets;
     double tolerance = 0;
 };
+
+// The run that starts at first: first, and the copies of it that follow.
+Run run_at(const Art* first)
+{
+    Run run;
+    run.begin = first;
+    if (!first) return run;
+    run.after = first->next;
+    std::optional<HostRect> reach;
+    if (first->mask == Art::Mask::none && add_reach(*first, reach) && reach) {
+        run.tolerance = Offset(reach_of(*reach)).tolerance();
+        run.offsets.push_back({0, 0});
+        for (const Art* copy = first->next; copy; copy = copy->next) {
+            Offset t(reach_of(*reach));
+            if (!same_under(*first, *copy, t)) break;
+            t.agree(0, 0); // an object with nothing to say moved by none
+            run.offsets.push_back(t.point());
+            run.after = copy->next;
+        }
+        run.count = run.offsets.size();
+        run.proven = true;
+    }
+    return run;
+}
+
+// Whether other's copies move as head's do.
+bool alike(const Run& head, const Run& other)
+{
+    if (!other.proven || other.count != head.count) return false;
+    const double tolerance = std::max(head.tolerance, other.tolerance);
+    for (std::size_t n = 0; n < head.count; ++n)
+        if (std::fabs(other.offsets[n].h - head.offsets[n].h) > tolerance ||
+            std::fabs(other.offsets[n].v - head.offsets[n].v) > tolerance)
+            return false;
+    return true;
+}
 
 // Whether any two of the label's copies overlap: boxes of one size, swept
 // left to right, each checked against the copies that span its left edge
@@ -359,67 +396,38 @@ bool copies_overlap(const HostRect& box, const std::vector<HostPoint>& offsets)
 std::vector<CopySet> find_copy_sets(const Art& container)
 {
     back_to_base = {};
-    std::vector<const Art*> objects;
-    for (const Art* child = container.first_child; child; child = child->next) objects.push_back(child);
-
-    // The runs: each object, and the copies of it that follow it.
-    std::vector<Run> runs;
-    for (std::size_t i = 0; i < objects.size();) {
-        Run run;
-        run.begin = i;
-        const Art& first = *objects[i];
-        std::optional<HostRect> reach;
-        if (first.mask == Art::Mask::none && add_reach(first, reach) && reach) {
-            run.tolerance = Offset(reach_of(*reach)).tolerance();
-            run.offsets.push_back({0, 0});
-            for (std::size_t j = i + 1; j < objects.size(); ++j) {
-                Offset t(reach_of(*reach));
-                if (!same_under(first, *objects[j], t)) break;
-                t.agree(0, 0); // an object with nothing to say moved by none
-                run.offsets.push_back(t.point());
-            }
-            run.count = run.offsets.size();
-            run.proven = true;
-        }
-        runs.push_back(std::move(run));
-        i += runs.back().count;
-    }
-
-    // The sets: rows of runs of one length whose copies move alike.
+    // The runs one after the other, each compared with the first of the set
+    // it may join: what is held at once is one set, whatever the grid.
     std::vector<CopySet> sets;
-    for (std::size_t r = 0; r < runs.size();) {
-        const Run& head = runs[r];
-        std::size_t s = r + 1;
-        if (head.proven && head.count >= 2) {
-            auto alike = [&](const Run& other) {
-                if (!other.proven || other.count != head.count) return false;
-                const double tolerance = std::max(head.tolerance, other.tolerance);
-                for (std::size_t n = 0; n < head.count; ++n)
-                    if (std::fabs(other.offsets[n].h - head.offsets[n].h) > tolerance ||
-                        std::fabs(other.offsets[n].v - head.offsets[n].v) > tolerance)
-                        return false;
-                return true;
-            };
-            while (s < runs.size() && alike(runs[s])) ++s;
-            CopySet set;
-            set.first = objects[head.begin];
-            set.span = (s - r) * head.count;
-            set.offsets = head.offsets;
-            std::optional<HostRect> reach;
-            bool measured = true;
-            std::size_t weight = 0;
-            for (std::size_t k = r; k < s; ++k) {
-                set.label.push_back(objects[runs[k].begin]);
-                measured = measured && add_reach(*objects[runs[k].begin], reach);
-                weight += 1 + weight_of(*objects[runs[k].begin]);
-            }
-            if (measured && reach && weight >= kLeastWeight) {
-                set.bounds = grown(*reach, head.tolerance);
-                // One object a copy: the order is the document's.
-                if (set.label.size() == 1 || !copies_overlap(set.bounds, set.offsets)) sets.push_back(std::move(set));
-            }
+    Run head = run_at(container.first_child);
+    while (head.begin) {
+        Run next = run_at(head.after);
+        if (!head.proven || head.count < 2) {
+            head = std::move(next);
+            continue;
         }
-        r = s;
+        CopySet set;
+        set.first = head.begin;
+        set.label.push_back(head.begin);
+        while (next.begin && alike(head, next)) {
+            set.label.push_back(next.begin);
+            next = run_at(next.after);
+        }
+        set.span = set.label.size() * head.count;
+        std::optional<HostRect> reach;
+        bool measured = true;
+        std::size_t weight = 0;
+        for (const Art* object : set.label) {
+            measured = measured && add_reach(*object, reach);
+            weight += 1 + weight_of(*object);
+        }
+        if (measured && reach && weight >= kLeastWeight) {
+            set.bounds = grown(*reach, head.tolerance);
+            set.offsets = std::move(head.offsets);
+            // One object a copy: the order is the document's.
+            if (set.label.size() == 1 || !copies_overlap(set.bounds, set.offsets)) sets.push_back(std::move(set));
+        }
+        head = std::move(next);
     }
     return sets;
 }

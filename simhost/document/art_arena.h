@@ -1,5 +1,5 @@
-// Where a document keeps its objects: records allocated some hundreds at a
-// time, each at one address for the document's lifetime, with no
+// Where a document keeps its objects: records allocated some ten thousand
+// at a time, each at one address for the document's lifetime, with no
 // allocation of its own.  Each chunk is aligned to its size and starts with
 // the document that owns it, so an object finds its document from its own
 // address and need not hold a pointer to it.
@@ -27,7 +27,11 @@ public:
     static Document& owner_of(const Art& art);
 
 private:
-    static constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
+    // A chunk of a megabyte is mapped memory, of which the system gives a
+    // page only when it is used; chunks of 64 KB, aligned to their size in
+    // the heap, each left memory beside them that the heap could not reuse
+    // (40 MB of a 40 x 40 plate's 3 million objects).
+    static constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
     struct Header {
         Document* owner;
     };
