@@ -1,6 +1,7 @@
 #include "formats/svg_in/element_reader.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -95,12 +96,65 @@ void ElementReader::read_element(xmlNode* node, const Style& parent, const Affin
     else if (mask_group) add_mask(node, style, ctm, *mask_group, use_depth);
 }
 
+namespace {
+
+// Copies of one label our own plate wrote as uses of it, side by side: the
+// label's objects, read copy after copy at the end of their container.
+struct CopyRun {
+    std::string label;                 // what the uses refer to
+    std::size_t objects = 0;           // the label's objects
+    std::vector<simhost::Art*> firsts; // each copy's first object
+
+    // The plate held each object followed by its copies: the objects go
+    // back in that order (the copies do not overlap, so it prints the same).
+    void restore_order(simhost::Document& document, simhost::Art& container)
+    {
+        if (firsts.size() > 1 && objects > 1) {
+            std::vector<simhost::Art*> read;
+            for (simhost::Art* first : firsts)
+                for (simhost::Art *art = first, *end = nullptr; art != end; art = art->next) {
+                    read.push_back(art);
+                    if (read.size() % objects == 0) end = art->next;
+                }
+            for (simhost::Art* art : read) document.unlink(*art);
+            for (std::size_t object = 0; object < objects; ++object)
+                for (std::size_t copy = 0; copy < firsts.size(); ++copy)
+                    document.place(*read[copy * objects + object], kHostPlaceInsideOnTop, &container);
+        }
+        *this = {};
+    }
+};
+
+bool is_label_copy(xmlNode* node)
+{
+    return is_svg_element(node, "use") && flag_attribute(node, "copy", kTessarionNs);
+}
+
+} // namespace
+
 void ElementReader::read_children(xmlNode* node, const Style& style, const Affine& ctm, simhost::Art& container,
                                   int use_depth)
 {
-    for (xmlNode* child = node->children; child; child = child->next)
-        if (is_svg_element(child)) read_element(child, style, ctm, container, use_depth);
-        else warn_if_included(child);
+    CopyRun run;
+    for (xmlNode* child = node->children; child; child = child->next) {
+        if (!is_svg_element(child)) {
+            warn_if_included(child);
+            continue;
+        }
+        simhost::Art* before = container.last_child;
+        read_element(child, style, ctm, container, use_depth);
+        simhost::Art* first = before ? before->next : container.first_child;
+        std::size_t made = 0;
+        for (simhost::Art* art = first; art; art = art->next) ++made;
+        const std::string label = is_label_copy(child) ? href(child).value_or("") : "";
+        if (label.empty() || made == 0 || label != run.label || made != run.objects)
+            run.restore_order(art_.document(), container);
+        if (label.empty() || made == 0) continue;
+        run.label = label;
+        run.objects = made;
+        run.firsts.push_back(first);
+    }
+    run.restore_order(art_.document(), container);
 }
 
 simhost::Art& ElementReader::clipping_group(simhost::Art& container, xmlNode* node)

@@ -277,11 +277,9 @@ TEST_P(CopyReferencesTest, ReferencesTheLabelAndPrintsAsWrittenOut)
     EXPECT_TRUE(shown.sized);
     EXPECT_LE(shown.most, 8);
 
-    std::vector<std::string> shared = read_back(w.shared_svg), expanded = read_back(w.expanded_svg);
-    // The copies come back copy by copy, as the SVG draws them.
-    std::sort(shared.begin(), shared.end());
-    std::sort(expanded.begin(), expanded.end());
-    EXPECT_EQ(shared, expanded);
+    // The same objects in the same order: each followed by its copies, as
+    // the plate held them.
+    EXPECT_EQ(read_back(w.shared_svg), read_back(w.expanded_svg));
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, CopyReferencesTest, testing::ValuesIn(kGrids));
