@@ -116,10 +116,15 @@ struct CopyRun {
                     read.push_back(art);
                     if (read.size() % objects == 0) end = art->next;
                 }
+            // Back where the copies were read: before what was read after them.
+            simhost::Art* after = read.back()->next;
             for (simhost::Art* art : read) document.unlink(*art);
             for (std::size_t object = 0; object < objects; ++object)
-                for (std::size_t copy = 0; copy < firsts.size(); ++copy)
-                    document.place(*read[copy * objects + object], kHostPlaceInsideOnTop, &container);
+                for (std::size_t copy = 0; copy < firsts.size(); ++copy) {
+                    simhost::Art& art = *read[copy * objects + object];
+                    if (after) document.place(art, kHostPlaceBelow, after);
+                    else document.place(art, kHostPlaceInsideOnTop, &container);
+                }
         }
         *this = {};
     }

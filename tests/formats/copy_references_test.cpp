@@ -87,6 +87,20 @@ formats::LabelFile stepped(int across, int around, double gap, HostReal distorti
             last_y = y;
         }
     if (distortion != 1) distort(doc, distortion);
+    // A mark over the copies in their layer, as the plug-in draws its marks:
+    // what follows the copies stays after them when the plate is read back.
+    simhost::Art& mark = doc.make(kHostPathArt);
+    const HostReal far = static_cast<HostReal>(pitch * across);
+    for (HostPoint p : {HostPoint{0, -4}, HostPoint{far, -4}, HostPoint{far, -2}, HostPoint{0, -2}})
+        mark.segments.push_back({p, p, p, true});
+    mark.closed = true;
+    HostPathStyle ink = simhost::blank_path_style();
+    ink.fill_paint = true;
+    ink.fill.color.kind = kHostGrayColor;
+    ink.fill.color.c.gray.gray = 1;
+    mark.style = ink;
+    simhost::Art& layer = *doc.layers().front()->root;
+    EXPECT_EQ(doc.place(mark, kHostPlaceAbove, layer.last_child), kHostNoErr);
     return label;
 }
 
