@@ -32,7 +32,7 @@ struct OutlineWork {
     std::size_t points = 0;
 };
 
-StrokeOutlineLimit too_many_pieces() { return StrokeOutlineLimit("more than 20,000 pieces or 40,000 points"); }
+StrokeOutlineLimit too_many_pieces() { return StrokeOutlineLimit("more than 20,000 pieces or 16,000 points"); }
 
 // The largest stretch of the linear part of m.
 double largest_stretch(const Affine& m)

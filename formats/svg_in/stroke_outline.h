@@ -24,11 +24,13 @@ bool keeps_stroke_width(const Affine& ctm);
 // out of all proportion to the file (a dotted line a million units long, a
 // curve magnified and skewed into thousands of edges lying over each
 // other), as uniting n crossing edges costs up to the square of n.  Its
-// reader prints the stroke another way.
+// reader prints the stroke another way.  A stroke far wider than its
+// curves bend folds its sides over each other at every edge: 39,000 points
+// of it took Clipper half a minute, 16,000 some five seconds.
 struct StrokeOutlineLimit : std::length_error {
     using std::length_error::length_error;
 };
-constexpr std::size_t kMaxOutlinePieces = 20'000, kMaxOutlinePoints = 40'000; // as its message says
+constexpr std::size_t kMaxOutlinePieces = 20'000, kMaxOutlinePoints = 16'000; // as its message says
 
 // The area the stroke of outlines (in user space) covers, mapped to the
 // page by ctm: outer edges and holes, to be filled by the nonzero rule.

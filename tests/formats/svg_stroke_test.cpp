@@ -138,7 +138,7 @@ TEST(StrokeTooIntricateToOutline, StaysAStrokeWithAWarning)
         ASSERT_EQ(file.warnings.size(), 1u);
         EXPECT_EQ(file.warnings[0].element, c.element);
         EXPECT_EQ(file.warnings[0].message.find("its stroke under a skew or a one-way scale is too intricate to draw "
-                                                "as an area (more than 20,000 pieces or 40,000 points): it prints at one width"),
+                                                "as an area (more than 20,000 pieces or 16,000 points): it prints at one width"),
                   0u)
             << file.warnings[0].message;
     }
