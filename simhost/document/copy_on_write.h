@@ -4,6 +4,7 @@
 // goes through -> or a const reference, and writing through edit(), which
 // first gives the object a record of its own.  A handle is one pointer; a
 // handle that was never given a record reads a value-initialized one.
+// The count is a counted record's (simhost/document/counted.h).
 #pragma once
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <cstdint>
 
 #include "host/types.h"
+#include "simhost/document/counted.h"
 
 namespace simhost {
 
@@ -18,28 +20,7 @@ template <class T>
 class CopyOnWrite {
 public:
     CopyOnWrite() = default;
-    CopyOnWrite(const T& value) : record_(new Record{{1}, value}) {}
-    CopyOnWrite(const CopyOnWrite& other) : record_(other.record_) { retain(); }
-    CopyOnWrite(CopyOnWrite&& other) noexcept : record_(other.record_) { other.record_ = nullptr; }
-    ~CopyOnWrite() { release(); }
-    CopyOnWrite& operator=(const CopyOnWrite& other)
-    {
-        if (record_ != other.record_) {
-            release();
-            record_ = other.record_;
-            retain();
-        }
-        return *this;
-    }
-    CopyOnWrite& operator=(CopyOnWrite&& other) noexcept
-    {
-        if (this != &other) {
-            release();
-            record_ = other.record_;
-            other.record_ = nullptr;
-        }
-        return *this;
-    }
+    CopyOnWrite(const T& value) : record_(Counted<Record>::make(value)) {}
     // A new value: written in place when the record is this object's alone.
     CopyOnWrite& operator=(const T& value)
     {
@@ -56,27 +37,22 @@ public:
     // object is next copied.
     T& edit()
     {
-        if (!record_) {
-            record_ = new Record{{1}, zeroed()};
-        } else if (record_->count.load(std::memory_order_acquire) != 1) {
-            Record* mine = new Record{{1}, record_->value};
-            release();
-            record_ = mine;
-        }
+        if (!record_) record_ = Counted<Record>::make(zeroed());
+        else if (record_.use_count() != 1) record_ = Counted<Record>::make(record_->value);
         return record_->value;
     }
 
     // The record read, for telling which objects share it.
-    const void* identity() const { return record_; }
+    const void* identity() const { return record_.get(); }
     // Whether another object reads the same record.
-    bool shared() const { return record_ && record_->count.load(std::memory_order_acquire) > 1; }
+    bool shared() const { return record_.use_count() > 1; }
     bool shares_with(const CopyOnWrite& other) const { return record_ && record_ == other.record_; }
     // What one record costs whoever holds it alone.
     static constexpr std::size_t kRecordBytes = sizeof(T) + sizeof(std::atomic<std::uint32_t>);
 
 private:
-    struct Record {
-        std::atomic<std::uint32_t> count;
+    struct Record : CountedRecord {
+        explicit Record(const T& v) : value(v) {}
         T value;
     };
     static const T& zeroed()
@@ -84,16 +60,7 @@ private:
         static const T none{};
         return none;
     }
-    void retain()
-    {
-        if (record_) record_->count.fetch_add(1, std::memory_order_relaxed);
-    }
-    void release()
-    {
-        if (record_ && record_->count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete record_;
-        record_ = nullptr;
-    }
-    Record* record_ = nullptr;
+    Counted<Record> record_;
 };
 
 using SharedStyle = CopyOnWrite<HostPathStyle>;
