@@ -16,6 +16,12 @@ namespace tessarion_cli {
 // are the file the run keeps them in, if any.
 std::string output_clash(const Options& options, const std::optional<std::filesystem::path>& preferences);
 
+// The same for one ink's separation, whose file name is known only once
+// the plate is made: whether it would be written over a file the run
+// reads or writes; empty when not.
+std::string separation_clash(const Options& options, const std::optional<std::filesystem::path>& preferences,
+                             const std::string& ink, const std::filesystem::path& file);
+
 // Whether the two paths name one file: the same file on disk, or, for a
 // file not made yet, the same path once links and dots are resolved.
 bool same_file(const std::filesystem::path& a, const std::filesystem::path& b);

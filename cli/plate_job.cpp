@@ -116,9 +116,10 @@ std::time_t made_at(const Options& options)
 // Every output written beside its target, each as it is made, then all
 // put in place at the end: a run that fails on any of them leaves every
 // old plate as it was.  wrote is told of each file once it is in place.
+// preferences is the file the run keeps them in, if any.
 void write_output_files(simhost::Document& document, formats::PlateReport& report, const Options& options,
-                        const PrepressOutputs& prepress, JobProgress& progress,
-                        const std::function<void(const std::filesystem::path&)>& wrote,
+                        const std::optional<std::filesystem::path>& preferences, const PrepressOutputs& prepress,
+                        JobProgress& progress, const std::function<void(const std::filesystem::path&)>& wrote,
                         const std::function<void(const std::string&)>& note)
 {
     // Every output shows the same frame: measured once.
@@ -126,8 +127,16 @@ void write_output_files(simhost::Document& document, formats::PlateReport& repor
     std::vector<std::unique_ptr<formats::ReplacementFile>> files;
     // The separations first, so the JSON can tell their coverage.
     if (options.prepress.separations) {
+        // Their names come from the inks: checked against the other files
+        // only now, and all of them before any is made.
+        std::vector<std::pair<std::string, std::filesystem::path>> separations;
         for (const std::string& ink : formats::plate_inks(document)) {
-            const auto file = *options.prepress.separations / formats::separation_file_name(ink);
+            separations.emplace_back(ink, *options.prepress.separations / formats::separation_file_name(ink));
+            if (const std::string clash = separation_clash(options, preferences, ink, separations.back().second);
+                !clash.empty())
+                throw formats::FormatError(clash);
+        }
+        for (const auto& [ink, file] : separations) {
             progress.stage("writing " + file.string());
             auto& replacement = *files.emplace_back(std::make_unique<formats::ReplacementFile>(file));
             double coverage = 0;
@@ -468,7 +477,7 @@ private:
     {
         try {
             write_output_files(
-                host_.document(), report_, options_, prepress_outputs(), progress_,
+                host_.document(), report_, options_, host_.preferences.file(), prepress_outputs(), progress_,
                 [this](const std::filesystem::path& file) { out_.note("wrote " + file.string()); }, out_.note);
         } catch (const std::exception& e) {
             out_.error(error_text(e));

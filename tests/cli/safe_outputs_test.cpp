@@ -60,3 +60,44 @@ TEST(SafeOutputsTest, AFileTheRunReadsOrWritesTwiceIsRefused)
         << prefs.err;
     EXPECT_FALSE(std::filesystem::exists(run.file("p.json")));
 }
+
+// A separation's name comes from its ink, so it is known only once the
+// plate is made: a separation that is another file of the run fails the
+// run before any plate or separation is written.
+TEST(SafeOutputsTest, ASeparationThatIsAnotherFileOfTheRunIsRefused)
+{
+    CommandRun run("safe-separations");
+    run.write("label.svg", cli_test::small_label());
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"-o", "Black.png", "-o", "p.json"}, "the separation of ink Black (./Black.png) would be written over -o Black.png"},
+        {{"-o", "p.json", "--save-settings", "sub/../Cyan.png"},
+         "the separation of ink Cyan (./Cyan.png) would be written over --save-settings sub/../Cyan.png"},
+        {{"-o", "p.json", "--prefs", "PANTONE 185 C.png"},
+         "the separation of ink PANTONE 185 C (./PANTONE 185 C.png) would be written over --prefs PANTONE 185 C.png"},
+    };
+    std::filesystem::create_directory(run.file("sub"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        std::vector<std::string> args = {"label.svg", "--separations", "."};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto result = run.run(args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(std::string(c.says) + "; nothing was written"), std::string::npos) << result.err;
+        // The settings and the preferences are written before Go, and stay.
+        EXPECT_FALSE(std::filesystem::exists(run.file("p.json")));
+        for (const char* plate : {"Black.png", "Cyan.png", "Magenta.png", "Yellow.png", "PANTONE 185 C.png"}) {
+            const bool kept = std::filesystem::exists(run.file(plate));
+            EXPECT_FALSE(kept && run.read(plate).starts_with("\x89PNG")) << plate << " is a picture";
+            std::filesystem::remove(run.file(plate));
+        }
+    }
+    // Apart, every separation is written.
+    const auto apart = run.run({"label.svg", "--separations", "sub", "-o", "Black.png"});
+    EXPECT_EQ(apart.status, 0) << apart.err;
+    EXPECT_TRUE(std::filesystem::exists(run.file("sub/Black.png")));
+    EXPECT_TRUE(std::filesystem::exists(run.file("Black.png")));
+}
