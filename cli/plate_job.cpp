@@ -358,7 +358,10 @@ private:
         const HostErr accepted = host_.get_parameters(*filter_);
         const std::string refused = take_refusals();
         std::string failure;
-        if (script_.problem() && script_.problem()->command_line) {
+        // A value the dialog would not take is the command line's fault,
+        // unless the host refused the dialog a call: a popup it would not
+        // fill offers no entry to choose.
+        if (script_.problem() && script_.problem()->command_line && refused.empty()) {
             out_.usage_error(script_.problem()->why + "; nothing was written");
             return 2;
         }

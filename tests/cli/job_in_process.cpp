@@ -22,6 +22,7 @@ JobRun run_job(const std::vector<std::string>& arguments, const tessarion_cli::J
     tessarion_cli::JobOutput out;
     out.alert = [&](const std::string& text) { run.alerts.push_back(text); };
     out.error = [&](const std::string& text) { run.errors.push_back(text); };
+    out.usage_error = [&](const std::string& text) { run.errors.push_back("usage: " + text); };
     out.note = [](const std::string&) {};
     run.status = tessarion_cli::run_plate_job(tessarion_cli::parse_options(arguments), out, levers);
     return run;

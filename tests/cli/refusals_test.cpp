@@ -84,6 +84,14 @@ const RunCase kRuns[] = {
      true},
     {"the dialog", {{"AdmItem.GetFloatValue", 1}},
      {"the host refused 1 call in the dialog (GetFloatValue \u00d71); nothing was written"}, false},
+    // The popup's entries were not all made: the value asked of it is not
+    // the command line's fault.
+    {"the dialog, a popup left without its entries",
+     {{"AdmList.InsertEntry", 1}, {"AdmList.InsertEntry", 2}, {"AdmList.InsertEntry", 3}, {"AdmList.InsertEntry", 4},
+      {"AdmList.InsertEntry", 5}, {"AdmList.InsertEntry", 6}},
+     {"--set BearerBarsOn=Block: no such entry (the entries are Horizontal); nothing was written",
+      "the host refused 6 calls in the dialog (InsertEntry \u00d76)"},
+     false},
     {"start-up, which goes on",
      {{"Basic.ReleaseSuite", 1}},
      {"the host refused 1 call during start-up (ReleaseSuite \u00d71)"},

@@ -38,9 +38,7 @@ const std::vector<std::string> kJob = {
     "LabelSide=Bottom", "Label=Sweep 18",   "LabelSize=6",       "DistortionOn=on",   "DistortionAmt=98",
 };
 
-// The bearer bars each run chooses after the Load.  Tractor bars are left
-// out: their empty groups stop the distortion, so the fault-free run itself
-// fails (tests/cli/refusals_test.cpp).
+// The bearer bars each run chooses after the Load.
 struct Scenario {
     const char* name;
     const char* bars;
@@ -48,6 +46,7 @@ struct Scenario {
 const Scenario kScenarios[] = {
     {"block bars", "BearerBarsOn=Block"},
     {"horizontal bars", "BearerBarsOn=Horizontal"},
+    {"tractor bars", "BearerBarsOn=Tractor"},
 };
 
 // Calls failed in CI: every kEvery-th, a few seconds' worth.
