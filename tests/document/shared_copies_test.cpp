@@ -91,6 +91,26 @@ float largest_coordinate(const Segments& segments)
     return largest;
 }
 
+// A curve named "curve", copied, and the copy copied again: the three
+// objects the edits below are tried on, one at a time.
+struct CopiedTwice {
+    static constexpr const char* kNames[] = {"the original", "a copy copied again", "the last copy"};
+    simhost::SimHost host;
+    Art* objects[3] = {};
+
+    CopiedTwice()
+    {
+        Art& original = fx::select(awkward_curve(host.document()));
+        original.set_name("curve");
+        move_with_copy(20, 0);
+        move_with_copy(20, 0);
+        Art& last = *doc_test::selected()[0];
+        objects[0] = &original;
+        objects[1] = last.prev;
+        objects[2] = &last;
+    }
+};
+
 // Copies stepped from the last copy, as the plug-in makes a grid: along a
 // short chain each copy reads bit for bit what moving its segments one step
 // at a time gives; past it, through the chain's composed matrix, the same
@@ -145,18 +165,13 @@ TEST(SharedCopies, AnEditOfASourceOrACopyReachesNoOtherObject)
         {"TransformArt",
          [&](Art& a) { return simhost::transform_art_suite()->TransformArt(to_ref(&a), &scale, 1, kHostTransformObjects); }},
     };
-    const char* const targets[] = {"the original", "a copy copied again", "the last copy"};
+    const auto& targets = CopiedTwice::kNames;
     for (const Edit& edit : edits)
         for (int target = 0; target < 3; ++target) {
             SCOPED_TRACE(std::string(edit.name) + " on " + targets[target]);
-            simhost::SimHost host;
-            simhost::Document& doc = host.document();
-            Art& original = fx::select(awkward_curve(doc));
-            move_with_copy(20, 0);
-            move_with_copy(20, 0);
-            Art& last = *doc_test::selected()[0];
-            Art* const objects[] = {&original, last.prev, &last};
-            ASSERT_TRUE(last.segments.shared());
+            const CopiedTwice copied;
+            const auto& objects = copied.objects;
+            ASSERT_TRUE(objects[2]->segments.shared());
             Art& edited = *objects[target];
             const simhost::BoundsKeptForMessage message; // bounds kept, as during a Go
             HostRect before{};
@@ -266,21 +281,15 @@ TEST(SharedCopies, AStyleNameOrTransparencySetOnOneObjectStaysOnIt)
         {"a transparency", [](Art& a) { a.set_transparency({0.5f, 1, 1}); },
          [](const Art& a, const Art& b) { return a.transparency().opacity == b.transparency().opacity; }},
     };
-    const char* const targets[] = {"the original", "a copy copied again", "the last copy"};
+    const auto& targets = CopiedTwice::kNames;
     for (const Edit& edit : edits)
         for (int target = 0; target < 3; ++target) {
             SCOPED_TRACE(std::string(edit.name) + " on " + targets[target]);
-            simhost::SimHost host;
-            simhost::Document& doc = host.document();
-            Art& original = fx::select(awkward_curve(doc));
-            original.set_name("curve");
-            move_with_copy(20, 0);
-            move_with_copy(20, 0);
-            Art& last = *doc_test::selected()[0];
-            Art* const objects[] = {&original, last.prev, &last};
-            ASSERT_TRUE(last.style.shares_with(original.style)); // or this test shows nothing
-            const HostPathStyle style_was = original.style;
-            const std::string name_was = original.name();
+            const CopiedTwice copied;
+            const auto& objects = copied.objects;
+            ASSERT_TRUE(objects[2]->style.shares_with(objects[0]->style)); // or this test shows nothing
+            const HostPathStyle style_was = objects[0]->style;
+            const std::string name_was = objects[0]->name();
             edit.apply(*objects[target]);
             for (int i = 0; i < 3; ++i) {
                 if (i == target) continue;
