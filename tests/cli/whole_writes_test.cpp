@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -149,7 +150,8 @@ TEST_F(WholeWrites, ARunKilledAtAnyMomentLeavesEachPlateOldOrNewAndWhole)
     std::uniform_int_distribution<long long> when(0, whole_run.count() * 11 / 10);
     const int kSignals[] = {SIGTERM, SIGKILL, SIGINT, SIGKILL};
     int rounds_new = 0, rounds_old = 0, kills_mid_write = 0;
-    for (int round = 0; round < 240; ++round) {
+    constexpr int kRounds = 240;
+    for (int round = 0; round < kRounds; ++round) {
         const int signal = kSignals[round % 4];
         write_set(folder_, old_);
         fs::remove(folder_ / "prefs");
@@ -182,6 +184,8 @@ TEST_F(WholeWrites, ARunKilledAtAnyMomentLeavesEachPlateOldOrNewAndWhole)
         rounds_new += now == new_;
         rounds_old += now == old_;
     }
+    std::printf("kills: %d rounds, %d ending with the old set, %d with the new, %d killed mid-write\n", kRounds, rounds_old,
+                rounds_new, kills_mid_write);
     // The kills came before, during and after the writing.
     EXPECT_GT(rounds_old, 0);
     EXPECT_GT(rounds_new, 0);
