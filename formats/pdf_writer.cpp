@@ -115,7 +115,7 @@ public:
         const std::string version =
             page.user_unit != 1 && header_version(options_.pdfx.level) < "1.6" ? " /Version /1.6" : "";
         PageFacts facts{graphics_states_.transparency() || images_.soft_masks() || transparency_groups_,
-                        unembedded_fonts_, page.user_unit, options_.color.get()};
+                        page.user_unit, options_.color.get()};
         facts.device_rgb = images_.device_rgb();
         const PdfxLevel claimed = claimed_level(options_.pdfx, facts, options_.warn);
         const Identification identification = write_identification(file_, claimed, facts, options_.info);
@@ -653,7 +653,6 @@ private:
     bool transparency_groups_ = false;                    // a group or a soft mask was made
     // The fonts the page's text is set in that the file does not embed:
     // none, as every font is embedded or drawn as outlines (pdf/pdf_fonts.h).
-    std::vector<std::string> unembedded_fonts_;
     int pattern_count_ = 0, form_count_ = 0;
     std::array<std::pair<InkKey, std::string>, 8> recent_inks_{};
     std::size_t next_recent_ink_ = 0;

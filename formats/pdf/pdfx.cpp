@@ -274,12 +274,6 @@ std::string nonconformance(PdfxLevel level, const PageFacts& facts)
     if (level == PdfxLevel::x1a && facts.profile->profile_version() >= 4)
         return "the output profile " + facts.profile->file().string() + " is an ICC version 4 profile, which " +
                standard + " (PDF 1.4) cannot hold: give a version 2 profile or write PDF/X-4";
-    if (!facts.unembedded_fonts.empty()) {
-        std::string fonts;
-        for (const auto& font : facts.unembedded_fonts) fonts += (fonts.empty() ? "" : ", ") + font;
-        return "the plate's text is set in " + fonts + ", which is not embedded, and " + standard +
-               " needs every font embedded";
-    }
     if (facts.user_unit != 1)
         return "the plate is larger than the 200 in a side a " + standard +
                " page holds (it is written at 1/" + number(facts.user_unit) + " with a /UserUnit)";

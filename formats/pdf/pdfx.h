@@ -44,7 +44,6 @@ struct DocumentInfo {
 // page is written.
 struct PageFacts {
     bool transparency = false;
-    std::vector<std::string> unembedded_fonts; // base font names
     double user_unit = 1;
     const ColorManagement* profile = nullptr; // the output intent's
     bool device_rgb = false; // an image left in DeviceRGB

@@ -118,14 +118,14 @@ TEST(Pdfx, WhatKeepsAPlateFromBeingTheLevelAskedFor)
         const char* says; // empty: it conforms
     };
     const Row kRows[] = {
-        {"a plain plate as X-4", PdfxLevel::x4, {false, {}, 1, profile.get()}, ""},
-        {"a plain plate as X-1a", PdfxLevel::x1a, {false, {}, 1, profile.get()}, ""},
-        {"transparency in X-1a", PdfxLevel::x1a, {true, {}, 1, profile.get()}, "the plate has transparency, which PDF/X-1a:2003 forbids"},
-        {"transparency in X-4", PdfxLevel::x4, {true, {}, 1, profile.get()}, ""},
-        {"a font not embedded", PdfxLevel::x4, {false, {"Helvetica"}, 1, profile.get()}, "Helvetica, which is not embedded"},
-        {"a page scaled by UserUnit", PdfxLevel::x1a, {false, {}, 2, profile.get()}, "larger than the 200 in"},
-        {"no output profile", PdfxLevel::x4, {false, {}, 1, nullptr}, "no output profile was given"},
-        {"plain PDF asks nothing", PdfxLevel::none, {true, {"Helvetica"}, 8, nullptr}, ""},
+        {"a plain plate as X-4", PdfxLevel::x4, {false, 1, profile.get()}, ""},
+        {"a plain plate as X-1a", PdfxLevel::x1a, {false, 1, profile.get()}, ""},
+        {"transparency in X-1a", PdfxLevel::x1a, {true, 1, profile.get()}, "the plate has transparency, which PDF/X-1a:2003 forbids"},
+        {"transparency in X-4", PdfxLevel::x4, {true, 1, profile.get()}, ""},
+        {"an RGB image not converted", PdfxLevel::x4, {false, 1, profile.get(), true}, "an RGB image left in DeviceRGB"},
+        {"a page scaled by UserUnit", PdfxLevel::x1a, {false, 2, profile.get()}, "larger than the 200 in"},
+        {"no output profile", PdfxLevel::x4, {false, 1, nullptr}, "no output profile was given"},
+        {"plain PDF asks nothing", PdfxLevel::none, {true, 8, nullptr, true}, ""},
     };
     for (const Row& row : kRows) {
         const std::string says = formats::pdf::nonconformance(row.level, row.facts);
@@ -145,7 +145,7 @@ TEST(Pdfx, ATransparentPlateIsRefusedForX1aAndAPlainOneIsNot)
     EXPECT_NE(translucent.dictionary().find("/ca 0.5"), std::string::npos);
 
     const auto profile = default_profile();
-    const formats::pdf::PageFacts facts{translucent.transparency(), {}, 1, profile.get()};
+    const formats::pdf::PageFacts facts{translucent.transparency(), 1, profile.get()};
     try {
         formats::pdf::claimed_level({PdfxLevel::x1a, true}, facts, {});
         ADD_FAILURE() << "a transparent plate was taken as PDF/X-1a";
