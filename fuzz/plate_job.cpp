@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <span>
 #include <sstream>
 #include <string>
@@ -101,6 +102,7 @@ private:
             try {
                 formats::read_svg(svg.str(), "plate.svg");
             } catch (const formats::FormatError& e) {
+                if (const char* keep = std::getenv("TESSARION_FUZZ_PLATE")) std::ofstream(keep) << svg.str();
                 finding(std::string("the plate's SVG does not read back: ") + e.what());
             }
         }

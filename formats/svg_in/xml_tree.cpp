@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -68,12 +69,31 @@ XmlTree::XmlTree(std::string_view text, const std::string& source)
     std::string refused;
     {
         HandlerScope scope(&capture, &refused);
-        xmlParserCtxtPtr context = xmlNewParserCtxt();
+        // Fed a chunk at a time.  Handed the whole text at once, libxml2
+        // keeps all it has parsed in view, and near the end of a file over
+        // 10 MB it refuses to look further ("Huge input lookup") though no
+        // text or value in it is long; fed in chunks it drops what it has
+        // parsed, and the limit holds for one text or value, as it should.
+        // The first bytes tell the encoding.
+        const std::size_t first = std::min<std::size_t>(text.size(), 4);
+        xmlParserCtxtPtr context =
+            xmlCreatePushParserCtxt(nullptr, nullptr, text.data(), static_cast<int>(first), nullptr);
         if (!context) throw FormatError(source + ": out of memory while reading");
         // Internal entities are expanded where they are used (libxml2 bounds
         // how far they may expand: a bomb ends as an error as it is parsed).
-        doc_ = xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                                 XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOENT);
+        xmlCtxtUseOptions(context, XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOENT);
+        constexpr std::size_t kChunk = std::size_t{1} << 20;
+        for (std::size_t at = first; at < text.size() && context->wellFormed; at += kChunk)
+            xmlParseChunk(context, text.data() + at, static_cast<int>(std::min(kChunk, text.size() - at)), 0);
+        if (context->wellFormed) xmlParseChunk(context, nullptr, 0, 1);
+        // A file that is not well-formed gives no document, whatever was
+        // built of it before the fault.
+        doc_ = context->myDoc;
+        context->myDoc = nullptr;
+        if (doc_ && !context->wellFormed) {
+            xmlFreeDoc(doc_);
+            doc_ = nullptr;
+        }
         if (!capture.seen && !doc_) {
             const xmlError* last = xmlCtxtGetLastError(context);
             if (last) ErrorCapture::handler(&capture, const_cast<xmlError*>(last));

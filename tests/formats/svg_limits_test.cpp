@@ -189,3 +189,28 @@ TEST(AreaReachTest, AShapeTooFarOutToCutIsRefusedNamingTheElement)
 }
 
 } // namespace
+
+namespace {
+
+// A file over 10 MB reads whatever its last element is: libxml2, handed
+// the whole file at once, refused to look past 10 MB near its end ("Huge
+// input lookup") for some endings and not others.  A single value over the
+// limit is still refused, in the user's words.
+TEST(LargeFileTest, AFileOver10MBReadsAndOneValueOverItIsRefused)
+{
+    std::string notes;
+    for (int i = 0; i < 11; ++i) notes += "<!--" + std::string(1'000'000, 'x') + "-->\n";
+    for (int segments : {10, 100, 200}) {
+        SCOPED_TRACE(segments);
+        std::string d = "M0 0";
+        for (int i = 0; i < segments; ++i) d += " L1 1";
+        formats::LabelFile label = read(notes + "<path id=\"last\" d=\"" + d + "\"/>");
+        EXPECT_EQ(formats_test::top(label).name(), "last");
+    }
+    const std::string long_value = "<path id=\"long\" d=\"M0 0" + std::string(10'000'001, ' ') + "L1 1\"/>";
+    const std::string refused = refusal(svg(long_value));
+    EXPECT_NE(refused.find("a text or value longer than the 10,000,000 characters the reader takes"), std::string::npos)
+        << refused;
+}
+
+} // namespace
