@@ -48,6 +48,9 @@ struct HandlerScope {
         : previous_loader(xmlGetExternalEntityLoader())
     {
         xmlSetStructuredErrorFunc(capture, &ErrorCapture::handler);
+        // What libxml2 prints unstructured ("xmlParseChunk: encoder error")
+        // is told as the parse's own error.
+        xmlSetGenericErrorFunc(nullptr, &silent);
         refused_entity = refused;
         xmlSetExternalEntityLoader(&refuse_external_entity);
     }
@@ -56,9 +59,53 @@ struct HandlerScope {
         xmlSetExternalEntityLoader(previous_loader);
         refused_entity = nullptr;
         xmlSetStructuredErrorFunc(nullptr, nullptr);
+        xmlSetGenericErrorFunc(nullptr, nullptr);
     }
+    static void silent(void*, const char*, ...) {}
     xmlExternalEntityLoader previous_loader;
 };
+
+// Internal entities are expanded where they are used (libxml2 bounds how
+// far they may expand: a bomb ends as an error as it is parsed).
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOENT;
+
+// The document of a text parsed whole, or null.
+xmlDocPtr parse_whole(xmlParserCtxtPtr context, std::string_view text)
+{
+    return xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions);
+}
+
+// The document of a text fed to the push parser a chunk at a time, or
+// null.  It drops what it has parsed as it goes.
+xmlDocPtr parse_in_chunks(xmlParserCtxtPtr context, std::string_view text, std::size_t first, ErrorCapture& capture)
+{
+    xmlCtxtUseOptions(context, kParseOptions);
+    constexpr std::size_t kChunk = std::size_t{1} << 20;
+    // A parser that stops before the end without calling the file
+    // malformed could not convert its characters (a bad byte in the
+    // encoding the file declares): what it read is not the file.
+    bool stopped = false;
+    for (std::size_t at = first; at < text.size() && context->wellFormed && !stopped; at += kChunk) {
+        const int code =
+            xmlParseChunk(context, text.data() + at, static_cast<int>(std::min(kChunk, text.size() - at)), 0);
+        stopped = code == XML_ERR_INVALID_ENCODING || context->instate == XML_PARSER_EOF;
+    }
+    // The last characters are converted as the parse ends.
+    if (context->wellFormed && !stopped) stopped = xmlParseChunk(context, nullptr, 0, 1) == XML_ERR_INVALID_ENCODING;
+    xmlDocPtr doc = context->myDoc;
+    context->myDoc = nullptr;
+    if (stopped && !capture.seen) {
+        capture.seen = true;
+        capture.message = "characters that are not in the encoding the file declares";
+    }
+    // A file that is not well-formed gives no document, whatever was built
+    // of it before the fault.
+    if (doc && (!context->wellFormed || stopped)) {
+        xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    return doc;
+}
 
 } // namespace
 
@@ -69,31 +116,19 @@ XmlTree::XmlTree(std::string_view text, const std::string& source)
     std::string refused;
     {
         HandlerScope scope(&capture, &refused);
-        // Fed a chunk at a time.  Handed the whole text at once, libxml2
-        // keeps all it has parsed in view, and near the end of a file over
-        // 10 MB it refuses to look further ("Huge input lookup") though no
-        // text or value in it is long; fed in chunks it drops what it has
-        // parsed, and the limit holds for one text or value, as it should.
-        // The first bytes tell the encoding.
-        const std::size_t first = std::min<std::size_t>(text.size(), 4);
+        // Handed a text whole, libxml2 keeps all it has parsed in view, and
+        // near the end of a text over 10 MB (its lookup limit) it refuses to
+        // look further ("Huge input lookup") for some endings, though no text
+        // or value in it is long.  A larger file is fed in chunks, so that
+        // the limit holds for one text or value, as it should; a smaller one
+        // is parsed whole, whose messages for a file that is no XML at all
+        // are the clearer.  The push parser's first bytes tell the encoding.
+        constexpr std::size_t kWholeUpTo = std::size_t{8} << 20;
+        const bool whole = text.size() <= kWholeUpTo;
         xmlParserCtxtPtr context =
-            xmlCreatePushParserCtxt(nullptr, nullptr, text.data(), static_cast<int>(first), nullptr);
+            whole ? xmlNewParserCtxt() : xmlCreatePushParserCtxt(nullptr, nullptr, text.data(), 4, nullptr);
         if (!context) throw FormatError(source + ": out of memory while reading");
-        // Internal entities are expanded where they are used (libxml2 bounds
-        // how far they may expand: a bomb ends as an error as it is parsed).
-        xmlCtxtUseOptions(context, XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOENT);
-        constexpr std::size_t kChunk = std::size_t{1} << 20;
-        for (std::size_t at = first; at < text.size() && context->wellFormed; at += kChunk)
-            xmlParseChunk(context, text.data() + at, static_cast<int>(std::min(kChunk, text.size() - at)), 0);
-        if (context->wellFormed) xmlParseChunk(context, nullptr, 0, 1);
-        // A file that is not well-formed gives no document, whatever was
-        // built of it before the fault.
-        doc_ = context->myDoc;
-        context->myDoc = nullptr;
-        if (doc_ && !context->wellFormed) {
-            xmlFreeDoc(doc_);
-            doc_ = nullptr;
-        }
+        doc_ = whole ? parse_whole(context, text) : parse_in_chunks(context, text, 4, capture);
         if (!capture.seen && !doc_) {
             const xmlError* last = xmlCtxtGetLastError(context);
             if (last) ErrorCapture::handler(&capture, const_cast<xmlError*>(last));

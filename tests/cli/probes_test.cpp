@@ -55,6 +55,9 @@ std::vector<Probe> probes()
          "label.svg:1: not an SVG file: the root element is <html>"},
         {"text that is not UTF-8", label_with("<text x=\"55\" y=\"40\">\xff\xfe</text>"), {},
          "malformed XML: Input is not proper UTF-8"},
+        {"bytes the encoding it declares cannot hold",
+         "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n" + label_with("<text x=\"55\" y=\"40\">\xff\xfe\x80</text>"), {},
+         "label.svg: malformed XML: input conversion failed due to input error"},
         // Refused as it is parsed, before any expansion, whatever words the
         // parser's complaint is put in.
         {"an entity bomb", entity_bomb(), {}, "label.svg:1: malformed XML: "},
@@ -114,6 +117,8 @@ TEST(CommandProbesTest, BadInputEndsWithItsMessageAndNothingWritten)
         const auto result = run.run(args);
         EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.err.find(probe.says), std::string::npos) << result.err;
+        // Never what a library prints of its own ("parser error : ...").
+        EXPECT_EQ(result.err.find(" error : "), std::string::npos) << result.err;
         EXPECT_EQ(files_in(run), before) << "nothing is written, the inputs are as they were";
     }
 }

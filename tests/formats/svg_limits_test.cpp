@@ -207,6 +207,14 @@ TEST(LargeFileTest, AFileOver10MBReadsAndOneValueOverItIsRefused)
         formats::LabelFile label = read(notes + "<path id=\"last\" d=\"" + d + "\"/>");
         EXPECT_EQ(formats_test::top(label).name(), "last");
     }
+    // A byte the declared encoding cannot hold ends the read with a
+    // message, never a document of what came before it.
+    testing::internal::CaptureStderr();
+    const std::string bad_byte =
+        refusal("<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n" + svg(notes + "<text>\xff\xfe\x80</text>"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(bad_byte.find("label.svg: malformed XML: input conversion failed"), std::string::npos) << bad_byte;
+
     const std::string long_value = "<path id=\"long\" d=\"M0 0" + std::string(10'000'001, ' ') + "L1 1\"/>";
     const std::string refused = refusal(svg(long_value));
     EXPECT_NE(refused.find("a text or value longer than the 10,000,000 characters the reader takes"), std::string::npos)
