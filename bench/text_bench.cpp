@@ -2,7 +2,7 @@
 // scripts: the cost of looking the fonts up, shaping every run and
 // embedding the subsets.  The first read is measured alone, before any
 // font is loaded or any run shaped (the cold figure); the next ones find
-// the faces and the shaped runs kept.
+// the faces and the shaped runs kept.  Then the PDF and the preview.
 //
 //     build/bench/bench_text
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "formats/out/plate_frame.h"
 #include "formats/pdf_writer.h"
 #include "formats/png_writer.h"
 #include "formats/svg_reader.h"
@@ -63,6 +64,22 @@ void BM_WriteTextLabelPdf(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WriteTextLabelPdf)->Unit(benchmark::kMillisecond);
+
+// The preview fills every glyph's outline where the text places it, at
+// 2 pixels a point (1,200 x 4,000 pixels).
+void BM_WriteTextLabelPng(benchmark::State& state)
+{
+    formats::LabelFile file = formats::read_svg(text_label(), "text.svg");
+    const HostRect frame = formats::plate_frame(*file.document);
+    formats::PngOptions options;
+    options.pixels_per_point = 2;
+    for (auto _ : state) {
+        std::ostringstream out;
+        formats::write_png(*file.document, frame, out, options);
+        benchmark::DoNotOptimize(out.str().size());
+    }
+}
+BENCHMARK(BM_WriteTextLabelPng)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
