@@ -11,7 +11,8 @@ struct NamedFile {
     std::string as_given; // how the command line names it
 };
 
-// The files the run reads, and those it writes before the plates' own.
+// The files the run reads, and those it writes: the plates, the settings
+// saved and the preferences.
 struct FilesInPlay {
     std::vector<NamedFile> read, written;
 };

@@ -75,9 +75,12 @@ xmlDocPtr parse_whole(xmlParserCtxtPtr context, std::string_view text)
     return xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions);
 }
 
-// The document of a text fed to the push parser a chunk at a time, or
-// null.  It drops what it has parsed as it goes.
-xmlDocPtr parse_in_chunks(xmlParserCtxtPtr context, std::string_view text, std::size_t first, ErrorCapture& capture)
+// The push parser is made with the first bytes, which tell the encoding.
+constexpr std::size_t kEncodingBytes = 4;
+
+// The document of a text fed to the push parser a chunk at a time, after
+// its first bytes, or null.  It drops what it has parsed as it goes.
+xmlDocPtr parse_in_chunks(xmlParserCtxtPtr context, std::string_view text, ErrorCapture& capture)
 {
     xmlCtxtUseOptions(context, kParseOptions);
     constexpr std::size_t kChunk = std::size_t{1} << 20;
@@ -85,7 +88,7 @@ xmlDocPtr parse_in_chunks(xmlParserCtxtPtr context, std::string_view text, std::
     // malformed could not convert its characters (a bad byte in the
     // encoding the file declares): what it read is not the file.
     bool stopped = false;
-    for (std::size_t at = first; at < text.size() && context->wellFormed && !stopped; at += kChunk) {
+    for (std::size_t at = kEncodingBytes; at < text.size() && context->wellFormed && !stopped; at += kChunk) {
         const int code =
             xmlParseChunk(context, text.data() + at, static_cast<int>(std::min(kChunk, text.size() - at)), 0);
         stopped = code == XML_ERR_INVALID_ENCODING || context->instate == XML_PARSER_EOF;
@@ -122,13 +125,14 @@ XmlTree::XmlTree(std::string_view text, const std::string& source)
         // or value in it is long.  A larger file is fed in chunks, so that
         // the limit holds for one text or value, as it should; a smaller one
         // is parsed whole, whose messages for a file that is no XML at all
-        // are the clearer.  The push parser's first bytes tell the encoding.
+        // are the clearer.
         constexpr std::size_t kWholeUpTo = std::size_t{8} << 20;
         const bool whole = text.size() <= kWholeUpTo;
         xmlParserCtxtPtr context =
-            whole ? xmlNewParserCtxt() : xmlCreatePushParserCtxt(nullptr, nullptr, text.data(), 4, nullptr);
+            whole ? xmlNewParserCtxt()
+                  : xmlCreatePushParserCtxt(nullptr, nullptr, text.data(), static_cast<int>(kEncodingBytes), nullptr);
         if (!context) throw FormatError(source + ": out of memory while reading");
-        doc_ = whole ? parse_whole(context, text) : parse_in_chunks(context, text, 4, capture);
+        doc_ = whole ? parse_whole(context, text) : parse_in_chunks(context, text, capture);
         if (!capture.seen && !doc_) {
             const xmlError* last = xmlCtxtGetLastError(context);
             if (last) ErrorCapture::handler(&capture, const_cast<xmlError*>(last));
