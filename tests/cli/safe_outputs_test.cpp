@@ -87,7 +87,8 @@ TEST(SafeOutputsTest, ASeparationThatIsAnotherFileOfTheRunIsRefused)
         const auto result = run.run(args);
         EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.err.find(std::string(c.says) + "; nothing was written"), std::string::npos) << result.err;
-        // The settings and the preferences are written before Go, and stay.
+        // No plate is written; the settings saved and the preferences,
+        // written before Go, are never a separation's picture.
         EXPECT_FALSE(std::filesystem::exists(run.file("p.json")));
         for (const char* plate : {"Black.png", "Cyan.png", "Magenta.png", "Yellow.png", "PANTONE 185 C.png"}) {
             const bool kept = std::filesystem::exists(run.file(plate));
