@@ -120,13 +120,14 @@ XmlTree::XmlTree(std::string_view text, const std::string& source)
     {
         HandlerScope scope(&capture, &refused);
         // Handed a text whole, libxml2 keeps all it has parsed in view, and
-        // near the end of a text over 10 MB (its lookup limit) it refuses to
-        // look further ("Huge input lookup") for some endings, though no text
-        // or value in it is long.  A larger file is fed in chunks, so that
-        // the limit holds for one text or value, as it should; a smaller one
-        // is parsed whole, whose messages for a file that is no XML at all
-        // are the clearer.
-        constexpr std::size_t kWholeUpTo = std::size_t{8} << 20;
+        // near the end of a text over 10 MB (its lookup limit, counted in
+        // UTF-8, which a file in another encoding may take up to three times
+        // its bytes for) it refuses to look further ("Huge input lookup")
+        // for some endings, though no text or value in it is long.  A larger
+        // file is fed in chunks, so that the limit holds for one text or
+        // value, as it should; a smaller one is parsed whole, whose messages
+        // for a file that is no XML at all are the clearer.
+        constexpr std::size_t kWholeUpTo = std::size_t{3} << 20;
         const bool whole = text.size() <= kWholeUpTo;
         xmlParserCtxtPtr context =
             whole ? xmlNewParserCtxt()

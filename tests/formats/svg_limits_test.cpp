@@ -200,13 +200,19 @@ TEST(LargeFileTest, AFileOver10MBReadsAndOneValueOverItIsRefused)
 {
     std::string notes;
     for (int i = 0; i < 11; ++i) notes += "<!--" + std::string(1'000'000, 'x') + "-->\n";
-    for (int segments : {10, 100, 200}) {
-        SCOPED_TRACE(segments);
-        std::string d = "M0 0";
-        for (int i = 0; i < segments; ++i) d += " L1 1";
-        formats::LabelFile label = read(notes + "<path id=\"last\" d=\"" + d + "\"/>");
-        EXPECT_EQ(formats_test::top(label).name(), "last");
-    }
+    // 6 MB in Latin-1 are 12 MB once libxml2 has them in UTF-8.
+    std::string latin_notes;
+    for (int i = 0; i < 6; ++i) latin_notes += "<!--" + std::string(1'000'000, '\xe9') + "-->\n";
+    for (const auto& [declaration, filler] :
+         {std::pair{std::string(), notes}, std::pair{std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"), latin_notes}})
+        for (int segments : {10, 100, 200}) {
+            SCOPED_TRACE(declaration + std::to_string(segments));
+            std::string d = "M0 0";
+            for (int i = 0; i < segments; ++i) d += " L1 1";
+            formats::LabelFile label = formats::read_svg(
+                declaration + svg(filler + "<path id=\"last\" d=\"" + d + "\"/>"), "label.svg");
+            EXPECT_EQ(formats_test::top(label).name(), "last");
+        }
     // A byte the declared encoding cannot hold ends the read with a
     // message, never a document of what came before it.
     testing::internal::CaptureStderr();
